@@ -1,0 +1,178 @@
+// The Pentagram window's handling: choosing, the sixth card, new keywords, saving, keys.
+
+#include "pentagram/pentagram_window.h"
+
+#include "catalogue/card_texts.h"
+#include "common/card_chooser.h"
+#include "common/clock.h"
+#include "common/dialogs.h"
+#include "common/key_preview.h"
+#include "common/picture_box.h"
+#include "common/widget_style.h"
+#include "pentagram/pentagram_list.h"
+#include "pentagram/pentagram_spread.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace morvelin {
+
+TForm3::TForm3(const Services &services, const TextListStore &store, const MonthNames &monthNames,
+               QWidget *parent)
+    : QWidget(parent), m_services(services), m_store(store), m_monthNames(monthNames)
+{
+    createControls();
+    new KeyPreview(this, [this](QKeyEvent *event) { return FormKeyDown(event); });
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::showOver(const QWidget *window)
+{
+    QRect placed(QPoint(), frameGeometry().size());
+    placed.moveCenter(window->frameGeometry().center());
+    // The window is much taller than the main window in its compact layout: keep its
+    // title bar and its lower buttons on the screen.
+    if (const QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), area.left(),
+                                   std::max(area.left(), area.right() + 1 - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), area.top(),
+                                  std::max(area.top(), area.bottom() + 1 - placed.height())));
+    }
+    ShowCentred(this, placed);
+    // The first chooser starts with its text selected, so typing a card number replaces
+    // "Kies een kaart" instead of adding to it.
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        m_boxes[0]->setFocus();
+        m_boxes[0]->lineEdit()->selectAll();
+    }
+}
+
+void TForm3::BoxChange(int k)
+{
+    const int index = m_boxes[k - 1]->currentIndex();
+    // Typed text that begins no card leaves the position as it is.
+    if (index < 0)
+        return;
+    ShowChosenCard(k, index + 1);
+    ComputeSixthCard();
+}
+
+void TForm3::ShowChosenCard(int k, CardNo card)
+{
+    // Always the Rider Waite pictures, whatever deck the main window shows.
+    ShowCardPicture(*m_images[k - 1], kRiderWaite, card, m_services.dialogs);
+    m_labels[k - 1]->setText(PositionCaption(k, RandomRwsKeyword(card, m_services.random)));
+    m_cards[k - 1] = card;
+}
+
+void TForm3::ClearPosition(int k)
+{
+    m_boxes[k - 1]->setIndexQuietly(-1);
+    m_boxes[k - 1]->setEditText(QString::fromUtf8(kNoCardChosenText));
+    m_images[k - 1]->setPicture(std::nullopt);
+    m_labels[k - 1]->setText(EmptyPositionCaption(k));
+    m_cards[k - 1] = 0;
+    // Without all five cards there is nothing to count out.
+    ClearSixthCard();
+}
+
+void TForm3::ComputeSixthCard()
+{
+    const CardNo sixth = SixthCard(m_cards);
+    if (sixth == 0)
+        return;
+    m_sixthCard = sixth;
+    ShowCardPicture(*m_images[kSixthPosition - 1], kRiderWaite, sixth, m_services.dialogs);
+    m_labels[kSixthPosition - 1]->setText(
+        PositionCaption(kSixthPosition, RandomRwsKeyword(sixth, m_services.random)));
+}
+
+void TForm3::ClearSixthCard()
+{
+    m_sixthCard = 0;
+    m_images[kSixthPosition - 1]->setPicture(std::nullopt);
+    m_labels[kSixthPosition - 1]->setText(EmptyPositionCaption(kSixthPosition));
+}
+
+void TForm3::OpenSavedPentagram(const std::array<int, kPentagramPositions> &cards)
+{
+    for (int k = 1; k <= kPentagramPositions; ++k) {
+        if (IsValidCard(cards[k - 1])) {
+            m_boxes[k - 1]->setIndexQuietly(cards[k - 1] - 1);
+            BoxChange(k);
+        } else {
+            ClearPosition(k);
+        }
+    }
+    ComputeSixthCard();
+}
+
+void TForm3::btTrefTroefClick()
+{
+    if (std::ranges::find(m_cards, 0) != m_cards.end())
+        return;
+    // The last position draws first, as the keywords always have been drawn.
+    for (int k = kPentagramPositions; k >= 1; --k)
+        m_labels[k - 1]->setText(
+            PositionCaption(k, RandomRwsKeyword(m_cards[k - 1], m_services.random)));
+    if (IsValidCard(m_sixthCard))
+        m_labels[kSixthPosition - 1]->setText(
+            PositionCaption(kSixthPosition, RandomRwsKeyword(m_sixthCard, m_services.random)));
+}
+
+void TForm3::btOpeClick()
+{
+    emit listRequested();
+}
+
+void TForm3::btSaveClick()
+{
+    SavePentagram();
+}
+
+void TForm3::SpeedButton1Click()
+{
+    emit helpRequested();
+}
+
+void TForm3::SavePentagram()
+{
+    const QString line = ComposePentagramLine({m_services.clock.today(), m_cards}, m_monthNames);
+    if (!m_services.dialogs.confirm(QStringLiteral("Pentagram Bewaren?")))
+        return;
+    // The list window reads the list again when it is opened next, with the new line.
+    emit listCloseRequested();
+    if (const Status saved = AppendPentagramLine(m_store, line); !saved)
+        m_services.dialogs.error(saved.error());
+}
+
+bool TForm3::FormKeyDown(QKeyEvent *event)
+{
+    // Ctrl and Shift act on their own press, also when they start a combination; a key
+    // held down asks only once.
+    switch (event->key()) {
+    case Qt::Key_Control:
+        if (!event->isAutoRepeat())
+            SavePentagram();
+        return false;
+    case Qt::Key_Shift:
+        if (!event->isAutoRepeat())
+            btOpeClick();
+        return false;
+    case Qt::Key_Escape:
+        hide();
+        emit listCloseRequested();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace morvelin
