@@ -1,5 +1,5 @@
 #pragma once
-// @brief The real dialogs service: Qt's message and input boxes with Dutch buttons.
+// @brief The real dialogs service: Qt's message, input and file boxes with Dutch buttons.
 
 #include "common/dialogs.h"
 
@@ -12,6 +12,10 @@ public:
     bool confirm(const QString &text) override;
     std::optional<QString> textInput(const QString &caption, const QString &prompt,
                                      const QString &prefilled) override;
+    std::optional<ChosenFile> saveFileName(const QString &caption, const QString &suggested,
+                                           const QStringList &filters) override;
+    std::optional<QString> openFileName(const QString &caption, const QString &folder,
+                                        const QStringList &filters) override;
     void error(const QString &text) override;
 };
 
