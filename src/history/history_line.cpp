@@ -72,12 +72,12 @@ Result<HistoryCode> ParseHistoryCode(QStringView line)
     HistoryCode parsed;
     const Result<int> deck = ParseDecimalField(field(0, 1));
     if (!deck)
-        return Failure{deck.error()};
+        return deck.failure();
     parsed.deckCode = *deck;
     for (int k = 0; k < 3; ++k) {
         const Result<int> card = ParseDecimalField(field(3 + 3 * k, 2));
         if (!card)
-            return Failure{card.error()};
+            return card.failure();
         parsed.cards[k] = *card;
     }
     return parsed;
@@ -87,7 +87,7 @@ Result<SavedSpread> ReadSavedSpread(QStringView line)
 {
     const Result<HistoryCode> code = ParseHistoryCode(line);
     if (!code)
-        return Failure{code.error()};
+        return code.failure();
     SavedSpread spread;
     spread.deck = IsValidDeck(code->deckCode) ? code->deckCode : kRiderWaite;
     for (int k = 0; k < 3; ++k) {

@@ -28,7 +28,7 @@ Status ExportHistoryFile(const TextListStore &store, ExportFormat format, const 
                            .arg(kHistoryFileName, QDir::toNativeSeparators(store.folder()))};
     const Result<TextList> history = store.read(kHistoryFileName);
     if (!history)
-        return Failure{history.error()};
+        return history.failure();
     return SaveFileAtomically(target,
                               ExportHistory(*history, format, exported, HistoryDateReader()),
                               QDir::toNativeSeparators(target));
@@ -38,13 +38,13 @@ Result<int> ImportHistory(const TextListStore &store, const QByteArray &json)
 {
     const Result<TextList> exported = ReadExportedLines(json);
     if (!exported)
-        return Failure{exported.error()};
+        return exported.failure();
     const Result<ListLock> lock = store.lock(kHistoryFileName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     Result<TextList> read = ReadHistoryFile(store);
     if (!read)
-        return Failure{read.error()};
+        return read.failure();
     TextList history = std::move(read).value();
     // An empty history comes back in the encoding it was exported from.
     if (history.lines.isEmpty())
@@ -58,7 +58,7 @@ Result<int> ImportHistory(const TextListStore &store, const QByteArray &json)
     if (Status written =
             store.writeAll(*lock, {{kHistoryBackupName, history}, {kHistoryFileName, imported}});
         !written)
-        return Failure{written.error()};
+        return written.failure();
     return int(added.size());
 }
 
@@ -66,7 +66,7 @@ Result<int> ImportHistoryFile(const TextListStore &store, const QString &path)
 {
     const Result<QByteArray> json = ReadExportFile(path);
     if (!json)
-        return Failure{json.error()};
+        return json.failure();
     return ImportHistory(store, *json);
 }
 

@@ -31,7 +31,7 @@ Result<std::array<int, kPentagramPositions>> ParsePentagramLine(QStringView line
             offset < line.size() ? line.mid(offset, kCardFieldLength) : QStringView();
         const Result<int> card = ParseDecimalField(field);
         if (!card)
-            return Failure{card.error()};
+            return card.failure();
         cards[k] = *card;
     }
     return cards;
