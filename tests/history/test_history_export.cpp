@@ -116,6 +116,37 @@ private slots:
         QCOMPARE(records->at(4), (QStringList(9, QString()) << kHistory[3]));
     }
 
+    // A spreadsheet runs a cell that starts like a formula, by any of its four signs; the
+    // plain CSV keeps the comment as it is.
+    void excelKeepsFormulaStartsAsText_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("excelCell");
+        QTest::addRow("=") << "=1+1"
+                           << "'=1+1";
+        QTest::addRow("+") << "+31 6 1234"
+                           << "'+31 6 1234";
+        QTest::addRow("-") << "-2"
+                           << "'-2";
+        QTest::addRow("@") << "@SOM(A1)"
+                           << "'@SOM(A1)";
+        QTest::addRow("a sign further on") << "1+1=2"
+                                           << "1+1=2";
+    }
+    void excelKeepsFormulaStartsAsText()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QString, excelCell);
+        const QStringList history = {QStringLiteral("09.dec.26 (%1) [0] 05 17 78").arg(comment)};
+        const QByteArray plain = Export(ExportFormat::Csv, history);
+        const QByteArray excel = Export(ExportFormat::CsvExcel, history);
+        const auto plainRecords = ReadCsvStrictly(QString::fromUtf8(plain), u',');
+        const auto excelRecords = ReadCsvStrictly(QString::fromUtf8(excel.mid(3)), u';');
+        QVERIFY(plainRecords && excelRecords);
+        QCOMPARE(plainRecords->at(1)[1], comment);
+        QCOMPARE(excelRecords->at(1)[1], excelCell);
+    }
+
     void jsonKeepsEveryReadingAndComesBackByteForByte_data()
     {
         QTest::addColumn<QByteArray>("file");

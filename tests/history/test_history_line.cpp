@@ -58,6 +58,9 @@ private slots:
                                                       << "een twee drie vier";
         QTest::addRow("only breaks") << "\r\n"
                                      << " ";
+        // Qt and editors end a line at them, though the list file does not.
+        QTest::addRow("line and paragraph separators")
+            << QStringLiteral("een\u2028twee\u2029drie") << "een twee drie";
         QTest::addRow("no pair cut in half")
             << QString(79, 'd') + QString::fromUcs4(U"\U0001F31F") << QString(79, 'd');
         // Half a pair could not be written as it stands: the line would change on disk.
@@ -155,6 +158,8 @@ private slots:
                                << "09.dec.26 (...) [0] 05 17 78";
         QTest::addRow("line breaks become spaces") << line << "een\ntwee\r\n"
                                                    << "09.dec.26 (een twee ) [0] 05 17 78";
+        QTest::addRow("line and paragraph separators")
+            << line << QStringLiteral("een\u2028\u2029twee") << "09.dec.26 (een twee) [0] 05 17 78";
         QTest::addRow("not cut") << line << QString(120, 'z')
                                  << "09.dec.26 (" + QString(120, 'z') + ") [0] 05 17 78";
         QTest::addRow("shortest saved line") << "09.dec.26 () [2] 01 02 03"
