@@ -48,15 +48,6 @@ bool InTallyYear(QStringView line, std::optional<QStringView> year)
     return !year || line.mid(kYearOffset, kYearLength) == *year;
 }
 
-std::optional<DeckId> LineDeck(QStringView line)
-{
-    // A line counts the spread that opening it would show.
-    const Result<SavedSpread> spread = ReadSavedSpread(line);
-    if (!spread)
-        return std::nullopt;
-    return spread->deck;
-}
-
 QString CardSearchText(DeckId deck, int row)
 {
     const CardNo card = FindCardByName(deck, AnalysisCardNames(row));

@@ -92,22 +92,29 @@ private slots:
         QCOMPARE(Counted(tally), Ones(cards));
     }
 
-    void lineDeckIsTheDeckTheCodeOpensIn_data()
+    // The cards 01, 28 and 19 stand on other rows in each deck: the rows counted tell the
+    // deck the line was counted in.
+    void aLineCountsInTheDeckItsCodeOpensIn_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("deck");
-        QTest::addRow("Rider Waite") << Line("[0] 01 02 03") << 0;
-        QTest::addRow("Etteilla, [0] in the comment") << Line("[1] 01 02 03", "[0]") << 1;
-        QTest::addRow("Thierens") << Line("[2] 01 02 03") << 2;
-        QTest::addRow("deck code 9") << Line("[9] 01 02 03") << 0;
-        QTest::addRow("a card outside 1..78") << Line("[1] 01 02 99") << -1;
+        QTest::addRow("Rider Waite") << Line("[0] 01 28 19") << 0;
+        QTest::addRow("Etteilla, [0] in the comment") << Line("[1] 01 28 19", "[0]") << 1;
+        QTest::addRow("Thierens") << Line("[2] 01 28 19") << 2;
+        QTest::addRow("deck code 9") << Line("[9] 01 28 19") << 0;
+        QTest::addRow("a card outside 1..78") << Line("[1] 01 28 99") << -1;
         QTest::addRow("no code") << "09.dec.26 (Werk) [1]" << -1;
     }
-    void lineDeckIsTheDeckTheCodeOpensIn()
+    void aLineCountsInTheDeckItsCodeOpensIn()
     {
         QFETCH(QString, line);
         QFETCH(int, deck);
-        QCOMPARE(LineDeck(line).value_or(-1), deck);
+        QStringList cards;
+        if (deck >= 0) {
+            for (const CardNo card : {1, 28, 19})
+                cards << AnalysisCardLabels(RowOf(CardName(deck, card)));
+        }
+        QCOMPARE(Counted(TallyCards({line})), Ones(cards));
     }
 
     // Every card of every deck is counted on the row of its own name, so a card drawn from
