@@ -8,7 +8,6 @@
 #include "common/decimal_field.h"
 #include "common/dialogs.h"
 #include "common/key_preview.h"
-#include "common/shared_state.h"
 #include "common/widget_style.h"
 #include "history/history_file.h"
 #include "history/text_list.h"
@@ -33,17 +32,18 @@ const QString kQuestions = QStringLiteral("Aantal vragen: ");
 
 } // namespace
 
-TAnalyseBox::TAnalyseBox(Dialogs &dialogs, const TextListStore &store, SharedState &shared,
-                         QWidget *parent)
+TAnalyseBox::TAnalyseBox(Dialogs &dialogs, const TextListStore &store,
+                         CloseHistoryWindow closeHistoryWindow, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint),
-      m_dialogs(dialogs), m_store(store), m_shared(shared)
+      m_dialogs(dialogs), m_store(store), m_closeHistoryWindow(std::move(closeHistoryWindow))
 {
     createControls();
 }
 
-void TAnalyseBox::showAnalysis()
+void TAnalyseBox::showAnalysis(const QString &questionCountText)
 {
+    m_questionCountText = questionCountText;
     const QScreen *screen = QGuiApplication::primaryScreen();
     ShowCentred(this, screen ? screen->availableGeometry() : geometry());
 }
@@ -51,6 +51,11 @@ void TAnalyseBox::showAnalysis()
 QStringList TAnalyseBox::lines() const
 {
     return m_lines->stringList();
+}
+
+void TAnalyseBox::takeQuestionCount(const QString &questionCountText)
+{
+    m_questionCountText = questionCountText;
 }
 
 void TAnalyseBox::showEvent(QShowEvent *event)
@@ -76,7 +81,9 @@ void TAnalyseBox::selectDefaultMode()
 
 bool TAnalyseBox::readHistory(QStringList &lines)
 {
-    emit historyWindowCloseRequested();
+    // The history window closes before every count over the file; the count goes on with
+    // the number of lines it hands on.
+    m_questionCountText = m_closeHistoryWindow();
     Result<TextList> list = m_store.read(kHistoryFileName);
     if (!list) {
         m_dialogs.error(list.error());
@@ -105,7 +112,9 @@ bool TAnalyseBox::CountOneYear()
 
 bool TAnalyseBox::count(std::optional<QStringView> year)
 {
-    setQuestionCount(m_shared.questionCountText);
+    // Shown as handed in before the count closes the history window, which hands on
+    // its number of lines anew.
+    setQuestionCount(m_questionCountText);
     m_foundHistory = m_store.exists(kHistoryFileName);
     if (!m_foundHistory) {
         // Without a file a year has no questions; all years keep the count handed in.
@@ -123,10 +132,10 @@ bool TAnalyseBox::count(std::optional<QStringView> year)
         return true;
     }
     // An unknown count (none handed in yet) is counted here, as a count of 0 is.
-    const Result<int> known = ParseDecimalField(m_shared.questionCountText);
+    const Result<int> known = ParseDecimalField(m_questionCountText);
     if (!known || *known == 0) {
-        m_shared.questionCountText = QString::number(tally.questions);
-        setQuestionCount(m_shared.questionCountText);
+        m_questionCountText = QString::number(tally.questions);
+        setQuestionCount(m_questionCountText);
     }
     return true;
 }

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(f.box->lines().first().endsWith(" x 00"));
         f.press("OKButton");
         QVERIFY(!f.box->isVisible());
-        f.box->showAnalysis();
+        f.box->showAnalysis(f.box->questionCountText());
         QVERIFY(f.control<QRadioButton>("rbDef")->isChecked());
         QVERIFY(f.countsByYear(kNoYear, "6"));
         QCOMPARE(f.box->lines().last(), "03 x 01) De Magiër");
@@ -200,7 +200,7 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.openAnalysis(kHistory, listed));
         QCOMPARE(f.questions(), "Aantal vragen: " + shown);
-        QCOMPARE(f.app->shared().questionCountText, shown);
+        QCOMPARE(f.box->questionCountText(), shown);
         // The count run closed the history window it was opened from.
         QVERIFY(f.box->isVisible());
         QVERIFY(!f.app->verleden().isVisible());
@@ -310,7 +310,7 @@ private slots:
         f.promptYear(answer);
         const QStringList lines = f.box->lines();
         const QString questions = f.questions();
-        QSignalSpy closeRequests(f.box, &TAnalyseBox::historyWindowCloseRequested);
+        QSignalSpy closeRequests(&f.app->verleden(), &TVerleden::closed);
         f.press("btLess");
         f.press("btMore");
         QCOMPARE(f.yearCaption(), caption);
@@ -325,9 +325,9 @@ private slots:
         QVERIFY(f.open());
         f.writeHistory(kHistory);
         TAnalyseBox &box = f.app->analyseBox();
-        QSignalSpy closeRequests(&box, &TAnalyseBox::historyWindowCloseRequested);
+        QSignalSpy closeRequests(&f.app->verleden(), &TVerleden::closed);
         f.box = &box;
-        box.showAnalysis();
+        box.showAnalysis(QString());
         QCOMPARE(closeRequests.count(), 1);
         f.press("rbSort");
         f.promptYear("26");
@@ -347,7 +347,7 @@ private slots:
         f.press("rbSort");
         const QStringList nameLines = f.box->lines();
         QVERIFY(QFile::remove(f.path(kHistoryFileName)));
-        f.app->shared().questionCountText = "5";
+        f.box->takeQuestionCount("5");
         f.press("btReset");
         QCOMPARE(f.box->lines(), nameLines);
         QCOMPARE(f.questions(), "Aantal vragen: 5");
@@ -402,14 +402,14 @@ private slots:
         const auto act = [&] {
             if (action == "show") {
                 f.press("OKButton");
-                f.box->showAnalysis();
+                f.box->showAnalysis(f.box->questionCountText());
             } else {
                 f.press(qPrintable(action));
             }
         };
 
         fromNameMode();
-        QSignalSpy closeRequests(f.box, &TAnalyseBox::historyWindowCloseRequested);
+        QSignalSpy closeRequests(&f.app->verleden(), &TVerleden::closed);
         act();
         QCOMPARE(closeRequests.count(), 1);
         QVERIFY(f.control<QRadioButton>("rbDef")->isChecked());

@@ -90,7 +90,7 @@ struct InsightFixture : test::AppFixture {
         box = &app->analyseBox();
         insight = &app->inzicht();
         chart = FindControl<CardChart>(insight, "Grafiek");
-        box->showAnalysis();
+        box->showAnalysis(QString());
         return QTest::qWaitForWindowActive(box);
     }
     // The same, then Ctrl+I on the analysis window.

@@ -118,7 +118,7 @@ private slots:
         // Opening a line gives its spread or says why it cannot; so does walking the list.
         for (const int row : SomeRows(lines)) {
             const int shownBefore = f.scripted.dialogs.shown.size();
-            f.app->shared().spreadSaved = false;
+            emit f.app->form1().spreadChanged();
             f.clickRow(row);
             f.press("btKeuze");
             const bool told = f.scripted.dialogs.shown.size() > shownBefore
@@ -168,7 +168,7 @@ private slots:
         TAnalyseBox &box = f.app->analyseBox();
         if (lines < 0) {
             // Shown without the history window, which cannot open the file, it says why.
-            box.showAnalysis();
+            box.showAnalysis(QString());
             QCOMPARE(f.lastShown(), "error: MorvelLijst.txt " + kUnreadable);
             return;
         }

@@ -2,6 +2,7 @@
 // list, opening a saved spread into the main window by double click, "Kies" or the
 // arrows, and closing, with what it hands to the main window and the analysis.
 
+#include "analysis/analyse_box.h"
 #include "history_fixture.h"
 
 #include <QPushButton>
@@ -270,7 +271,7 @@ private slots:
         QSignalSpy requested(f.verleden, &TVerleden::analysisRequested);
         f.press("btAnalies");
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(f.app->shared().questionCountText, "7");
+        QCOMPARE(f.app->analyseBox().questionCountText(), "7");
     }
 
     void closingHandsTheFocusBackAndTheCountOn_data()
@@ -293,7 +294,7 @@ private slots:
         QVERIFY(!f.verleden->isVisible());
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.window->focusWidget(), f.chooser(4));
-        QCOMPARE(f.app->shared().questionCountText, "3");
+        QCOMPARE(f.app->analyseBox().questionCountText(), "3");
     }
 
     // The analysis closes the list before every count, shown or not.
@@ -302,8 +303,8 @@ private slots:
         HistoryFixture f;
         QVERIFY(f.start(SavedLines(3)));
         Press(f.window, "btBewaren");
-        f.verleden->closeList();
-        QCOMPARE(f.app->shared().questionCountText, "4");
+        QCOMPARE(f.verleden->closeList(), "4");
+        QCOMPARE(f.app->analyseBox().questionCountText(), "4");
         QVERIFY(!f.verleden->isVisible());
     }
 
