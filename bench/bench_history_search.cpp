@@ -34,11 +34,11 @@ QStringList GenerateHistory()
         QString comment;
         for (int w = 0; w < 4; ++w)
             comment += words[random() % words.size()] + u' ';
-        HistoryEntry entry{
-            date.addDays(i / 8),
-            comment.trimmed(),
-            int(random() % kDeckCount),
-            {int(random() % 78) + 1, int(random() % 78) + 1, int(random() % 78) + 1}};
+        HistoryEntry entry{date.addDays(i / 8),
+                           comment.trimmed(),
+                           *DeckFromIndex(int(random() % kDeckCount)),
+                           {CardNo(int(random() % 78) + 1), CardNo(int(random() % 78) + 1),
+                            CardNo(int(random() % 78) + 1)}};
         lines << ComposeHistoryLine(entry, months);
     }
     return lines;

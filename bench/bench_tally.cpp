@@ -43,12 +43,12 @@ QStringList GeneratedHistory(int size)
     for (int i = 0; i < size; ++i) {
         HistoryEntry entry;
         entry.date = QDate(2012, 1, 1).addDays(random.bounded(15 * 365));
-        entry.deck = random.bounded(kDeckCount);
+        entry.deck = *DeckFromIndex(random.bounded(kDeckCount));
         for (CardNo &card : entry.cards)
-            card = random.bounded(1, kCardsPerDeck + 1);
-        entry.comment = random.bounded(3) != 0 ? CardName(entry.deck, entry.cards[0]) + u','
-                                                     + CardName(entry.deck, entry.cards[1]) + u','
-                                                     + CardName(entry.deck, entry.cards[2])
+            card = CardNo(random.bounded(1, kCardsPerDeck + 1));
+        entry.comment = random.bounded(3) != 0 ? CardName(entry.deck, entry.cards[1]) + u','
+                                                     + CardName(entry.deck, entry.cards[2]) + u','
+                                                     + CardName(entry.deck, entry.cards[3])
                                                : kOwnComments[random.bounded(kOwnComments.size())];
         lines << ComposeHistoryLine(entry, kDutchMonths);
     }

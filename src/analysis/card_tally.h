@@ -4,12 +4,12 @@
 // differently, so a card is counted on its analysis row, found by its name.
 
 #include "catalogue/card_catalogue.h"
+#include "common/one_based.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 
 namespace morvelin {
@@ -20,8 +20,8 @@ inline constexpr int kAnalysisRowCount = kCardsPerDeck;
 inline constexpr int kMajorArcanaRowCount = 22;
 
 struct CardTally {
-    // The count of each analysis row, index 0 unused.
-    std::array<int, kAnalysisRowCount + 1> counts{};
+    // The count of each analysis row.
+    OneBased<int, kAnalysisRowCount> counts;
     // How many lines were looked at: all of them, or those of the year asked for.
     int questions = 0;
 

@@ -52,7 +52,7 @@ QStringList RowFields(const HistoryReading &reading)
     if (const auto &spread = reading.spread) {
         fields << DeckName(spread->deck);
         for (const CardNo card : spread->cards)
-            fields << QString::number(card) << CardName(spread->deck, card);
+            fields << QString::number(card.number()) << CardName(spread->deck, card);
     } else {
         for (int i = 0; i < 7; ++i)
             fields << QString();
@@ -115,11 +115,11 @@ QJsonObject ReadingObject(const HistoryReading &reading)
         OrNull(reading.date ? std::optional(reading.date->toString(Qt::ISODate)) : std::nullopt));
     object.insert(QStringLiteral("comment"), OrNull(reading.comment));
     if (const auto &spread = reading.spread) {
-        object.insert(QStringLiteral("deck"), spread->deck);
+        object.insert(QStringLiteral("deck"), DeckIndex(spread->deck));
         object.insert(QStringLiteral("deckName"), DeckName(spread->deck));
         QJsonArray cards;
         for (const CardNo card : spread->cards)
-            cards.append(QJsonObject{{QStringLiteral("number"), card},
+            cards.append(QJsonObject{{QStringLiteral("number"), card.number()},
                                      {QStringLiteral("name"), CardName(spread->deck, card)}});
         object.insert(QStringLiteral("cards"), cards);
     } else {

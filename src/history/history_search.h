@@ -47,7 +47,7 @@ private:
         HistoryReading reading;
         QString foldedComment;
         // The cards by their Rider Waite numbers, the one numbering all decks share by name.
-        std::array<CardNo, 3> commonCards{};
+        ChosenCards commonCards;
     };
     static bool matches(const Entry &entry, const QStringList &foldedWords, CardNo commonCard,
                         const SearchQuery &query);

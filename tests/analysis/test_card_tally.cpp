@@ -111,8 +111,8 @@ private slots:
         QFETCH(int, deck);
         QStringList cards;
         if (deck >= 0) {
-            for (const CardNo card : {1, 28, 19})
-                cards << AnalysisCardLabels(RowOf(CardName(deck, card)));
+            for (const int card : {1, 28, 19})
+                cards << AnalysisCardLabels(RowOf(CardName(DeckId(deck), CardNo(card))));
         }
         QCOMPARE(Counted(TallyCards({line})), Ones(cards));
     }
@@ -121,11 +121,12 @@ private slots:
     // different decks adds up on one line of the list.
     void everyCardCountsOnTheRowOfItsName()
     {
-        for (DeckId deck = 0; deck < kDeckCount; ++deck) {
-            for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
-                const QString number = QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0'));
-                const CardTally tally =
-                    TallyCards({Line(QStringLiteral("[%1] %2 %2 %2").arg(deck).arg(number))});
+        for (const DeckId deck : kDecks) {
+            for (const CardNo card : kAllCards) {
+                const QString number =
+                    QStringLiteral("%1").arg(card.number(), 2, 10, QLatin1Char('0'));
+                const CardTally tally = TallyCards(
+                    {Line(QStringLiteral("[%1] %2 %2 %2").arg(DeckIndex(deck)).arg(number))});
                 const int row = RowOf(CardName(deck, card));
                 QCOMPARE(Counted(tally), (QMap<QString, int>{{AnalysisCardLabels(row), 1}}));
                 QCOMPARE(CardSearchText(deck, row), u' ' + number);
@@ -139,12 +140,12 @@ private slots:
         const int gerechtigheid = RowOf("Gerechtigheid");
         QCOMPARE(AnalysisCardLabels(kracht), "11) De Kracht");
         QCOMPARE(AnalysisCardLabels(gerechtigheid), "08) Gerechtigheid");
-        QCOMPARE(CardSearchText(0, kracht), " 08");
-        QCOMPARE(CardSearchText(1, kracht), " 11");
-        QCOMPARE(CardSearchText(2, kracht), " 11");
-        QCOMPARE(CardSearchText(0, gerechtigheid), " 11");
-        QCOMPARE(CardSearchText(1, gerechtigheid), " 09");
-        QCOMPARE(CardSearchText(2, gerechtigheid), " 08");
+        QCOMPARE(CardSearchText(DeckId::RiderWaite, kracht), " 08");
+        QCOMPARE(CardSearchText(DeckId::Etteilla, kracht), " 11");
+        QCOMPARE(CardSearchText(DeckId::Thierens, kracht), " 11");
+        QCOMPARE(CardSearchText(DeckId::RiderWaite, gerechtigheid), " 11");
+        QCOMPARE(CardSearchText(DeckId::Etteilla, gerechtigheid), " 09");
+        QCOMPARE(CardSearchText(DeckId::Thierens, gerechtigheid), " 08");
         const CardTally tally = TallyCards({Line("[0] 08 11 78"), Line("[1] 11 09 78"),
                                             Line("[2] 11 08 78"), Line("[1] 08 40 50")});
         QCOMPARE(tally.count(kracht), 3);

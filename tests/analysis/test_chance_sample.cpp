@@ -30,7 +30,7 @@ std::vector<QuestionCards> TorenHistory()
 {
     std::vector<QuestionCards> history = EvenHistory(365);
     for (int q = 6; q < 21; ++q)
-        history[q][0] = 16;
+        history[q][1] = 16;
     return history;
 }
 
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(int(sample.questions.size()), tally.questions - leftOut);
         const ChanceReport report = AssessChance(sample.questions);
         for (int row = 1; row <= 78; ++row)
-            QCOMPARE(report.cards[row - 1].observed, tally.count(row));
+            QCOMPARE(report.cards[row].observed, tally.count(row));
     }
 
     void theCardsOfALineAreItsDeck_data()
@@ -154,7 +154,7 @@ private slots:
         const ChanceSample sample = CollectQuestions(history);
         const ChanceReport report = AssessChance(sample.questions);
         for (int row = 1; row <= 78; ++row)
-            QCOMPARE(int(LinesWithCard(sample, row).size()), report.cards[row - 1].observed);
+            QCOMPARE(int(LinesWithCard(sample, row).size()), report.cards[row].observed);
     }
 
     void numbersWithADecimalComma_data()

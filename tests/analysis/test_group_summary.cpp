@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -29,7 +30,7 @@ int Total(const GroupTotalList &totals, const QString &word)
 {
     for (int index = 1; index <= kSummaryGroupCount; ++index) {
         if (SummaryGroupWords(index) == word)
-            return totals[index - 1];
+            return totals[index];
     }
     return -1;
 }
@@ -116,7 +117,7 @@ private slots:
     {
         // Every card once: each group holds exactly the cards the table gives it.
         CardTally tally;
-        tally.counts.fill(1);
+        std::ranges::fill(tally.counts, 1);
         const GroupTotalList totals = TotalsOf(tally);
         QCOMPARE(Total(totals, ") "), 22);
         for (const QString word : {"Heer", "Vrouw", "Ridder", "Page", "Aas", " 02", " 05", " 10"})

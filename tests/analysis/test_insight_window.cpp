@@ -54,20 +54,20 @@ GeneratedHistory Generate(int questions, int torenEvery = 4)
                 cards[k] = card(random);
             while (std::find(cards.begin(), cards.begin() + k, cards[k]) != cards.begin() + k);
         }
-        const int toren = FindCardByName(deck, AnalysisCardNames(kToren));
+        const int toren = FindCardByName(deck, AnalysisCardNames(kToren)).number();
         if (q % torenEvery == 0 && std::find(cards.begin(), cards.end(), toren) == cards.end())
             cards[0] = toren;
         const QDate date = QDate(2025, 1, 1).addDays(q);
         const QString comment = QStringLiteral("vraag %1").arg(q + 1);
         history.lines << QStringLiteral("%1 (%2) [%3] %4 %5 %6")
                              .arg(FormatListDate(date, months), comment)
-                             .arg(deck)
+                             .arg(DeckIndex(deck))
                              .arg(cards[0], 2, 10, QLatin1Char('0'))
                              .arg(cards[1], 2, 10, QLatin1Char('0'))
                              .arg(cards[2], 2, 10, QLatin1Char('0'));
         for (const int number : cards) {
             for (int row = 1; row <= 78; ++row) {
-                if (FindCardByName(deck, AnalysisCardNames(row)) == number)
+                if (FindCardByName(deck, AnalysisCardNames(row)).number() == number)
                     history.readings[row] << date.toString("dd-MM-yyyy") + "  " + comment;
             }
         }
@@ -103,7 +103,7 @@ struct InsightFixture : test::AppFixture {
     }
     QString heading() const { return FindControl<QLabel>(insight, "lbVragen")->text(); }
     QString text(const char *name) const { return FindControl<QLabel>(insight, name)->text(); }
-    int count(int row) const { return insight->report().cards[row - 1].observed; }
+    int count(int row) const { return insight->report().cards[row].observed; }
 };
 
 // The colour that runs up the bar's left edge from its foot, and where it stops.
@@ -225,7 +225,7 @@ private slots:
                 within = painted.colour;
         }
         // De Toren, in every fourth question, is marked; the others are drawn alike.
-        QCOMPARE(f.insight->report().cards[kToren - 1].verdict, ChanceVerdict::MoreThanChance);
+        QCOMPARE(f.insight->report().cards[kToren].verdict, ChanceVerdict::MoreThanChance);
         QVERIFY(Painted(image, toren).colour != within);
         QVERIFY(f.text("lbOpvallend").startsWith("De Toren: verwacht 42,3 (±6,4), gekomen "));
         QVERIFY(f.text("lbOpvallend").endsWith(" — vaker dan toeval verklaart"));
@@ -297,7 +297,7 @@ private slots:
             QVERIFY(!f.app->spreadSaved());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         }
-        QCOMPARE(f.window->deckId(), kEtteilla);
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
         QCOMPARE(f.slotCards().mid(0, 3),
                  (QList<int>{line.right(8).left(2).toInt(), line.right(5).left(2).toInt(),
                              line.right(2).toInt()}));
@@ -346,7 +346,7 @@ private slots:
         f.box->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.box));
         QTest::keyClick(f.box, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(f.insight->report().cards[kToren - 1].verdict, ChanceVerdict::MoreThanChance);
+        QCOMPARE(f.insight->report().cards[kToren].verdict, ChanceVerdict::MoreThanChance);
     }
 
     void theYearChooser_data()

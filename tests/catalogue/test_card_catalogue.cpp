@@ -22,7 +22,7 @@ int ValueByRule(const QString &name, CardNo card)
             return 0;
         return int(kPipRanks.indexOf(words[1])) + 1;
     }
-    return name == QLatin1String("De Dwaas") ? 22 : card;
+    return name == QLatin1String("De Dwaas") ? 22 : card.number();
 }
 
 // The minor cards of a deck: each suit in turn, its ranks in the deck's order.
@@ -39,7 +39,7 @@ QStringList Minors(const QStringList &suits, const QStringList &ranks)
 QStringList NamesOf(DeckId deck)
 {
     QStringList names;
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card)
+    for (const CardNo card : kAllCards)
         names << CardName(deck, card);
     return names;
 }
@@ -78,25 +78,25 @@ private slots:
         QFETCH(int, card);
         QFETCH(QString, name);
         QFETCH(int, value);
-        QCOMPARE(CardName(deck, card), name);
-        QCOMPARE(ListValue(deck, card), value);
-        QCOMPARE(FindCardByName(deck, name), card);
+        QCOMPARE(CardName(DeckId(deck), CardNo(card)), name);
+        QCOMPARE(ListValue(DeckId(deck), CardNo(card)), value);
+        QCOMPARE(FindCardByName(DeckId(deck), name).number(), card);
     }
 
     void noCardHasNoValue()
     {
-        for (DeckId deck = 0; deck < kDeckCount; ++deck)
-            QCOMPARE(ListValue(deck, 0), 0);
+        for (const DeckId deck : kDecks)
+            QCOMPARE(ListValue(deck, CardNo()), 0);
     }
 
     // Each deck's names are a permutation of the same 78 distinct names.
     void decksHoldTheSameNames()
     {
-        QStringList reference = NamesOf(kRiderWaite);
+        QStringList reference = NamesOf(DeckId::RiderWaite);
         reference.sort();
         QCOMPARE(reference.removeDuplicates(), 0);
         QCOMPARE(reference.size(), 78);
-        for (DeckId deck : {kEtteilla, kThierens}) {
+        for (DeckId deck : {DeckId::Etteilla, DeckId::Thierens}) {
             QStringList names = NamesOf(deck);
             names.sort();
             QCOMPARE(names, reference);
@@ -105,12 +105,14 @@ private slots:
 
     void valuesFollowTheRule()
     {
-        for (DeckId deck = 0; deck < kDeckCount; ++deck) {
-            for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+        for (const DeckId deck : kDecks) {
+            for (const CardNo card : kAllCards) {
                 const QString name = CardName(deck, card);
-                QVERIFY2(
-                    ListValue(deck, card) == ValueByRule(name, card),
-                    qPrintable(QStringLiteral("deck %1 card %2 %3").arg(deck).arg(card).arg(name)));
+                QVERIFY2(ListValue(deck, card) == ValueByRule(name, card),
+                         qPrintable(QStringLiteral("deck %1 card %2 %3")
+                                        .arg(DeckIndex(deck))
+                                        .arg(card.number())
+                                        .arg(name)));
             }
         }
     }
@@ -162,7 +164,7 @@ private slots:
         QFETCH(int, deck);
         QFETCH(QStringList, order);
         QCOMPARE(order.size(), 78);
-        QCOMPARE(NamesOf(deck), order);
+        QCOMPARE(NamesOf(DeckId(deck)), order);
     }
 
     // Every item is its two-digit number, ") " and the common name, except the deck's own titles.
@@ -196,33 +198,38 @@ private slots:
              {"09", "De Pelgrim"},
              {"18", "Matiging"}},
         };
-        for (DeckId deck = 0; deck < kDeckCount; ++deck) {
+        for (const DeckId deck : kDecks) {
             const QStringList &items = NumberedCardList(deck);
             QCOMPARE(items.size(), 78);
-            for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
-                const QString number = QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0'));
-                const QString title = ownTitles[deck].value(number, CardName(deck, card));
-                QCOMPARE(items[card - 1], number + QStringLiteral(") ") + title);
+            for (const CardNo card : kAllCards) {
+                const QString number =
+                    QStringLiteral("%1").arg(card.number(), 2, 10, QLatin1Char('0'));
+                const QString title =
+                    ownTitles[DeckIndex(deck)].value(number, CardName(deck, card));
+                QCOMPARE(items[card.number() - 1], number + QStringLiteral(") ") + title);
             }
         }
-        QCOMPARE(NumberedCardList(0).first(), "01) De Magiër");
-        QCOMPARE(NumberedCardList(0).last(), "78) Munten Tien");
-        QCOMPARE(NumberedCardList(1)[9], "10) Gematigdheid");
-        QCOMPARE(NumberedCardList(1).last(), "78) De Dwaas");
-        QCOMPARE(NumberedCardList(2)[13], "14) Het Oordeel");
+        QCOMPARE(NumberedCardList(DeckId::RiderWaite).first(), "01) De Magiër");
+        QCOMPARE(NumberedCardList(DeckId::RiderWaite).last(), "78) Munten Tien");
+        QCOMPARE(NumberedCardList(DeckId::Etteilla)[9], "10) Gematigdheid");
+        QCOMPARE(NumberedCardList(DeckId::Etteilla).last(), "78) De Dwaas");
+        QCOMPARE(NumberedCardList(DeckId::Thierens)[13], "14) Het Oordeel");
     }
 
-    void listsAreBuiltOnce() { QCOMPARE(&NumberedCardList(1), &NumberedCardList(1)); }
+    void listsAreBuiltOnce()
+    {
+        QCOMPARE(&NumberedCardList(DeckId::Etteilla), &NumberedCardList(DeckId::Etteilla));
+    }
 
     // The titles differ, the common name does not: only the name carries a card between decks.
     void wheelOfFortuneTitles()
     {
-        QCOMPARE(NumberedCardList(0)[9], "10) Rad v Fortuin");
-        QCOMPARE(NumberedCardList(2)[9], "10) Rad v Fortuin");
-        QCOMPARE(NumberedCardList(1)[19], "20) Rad v. Fortuin");
-        for (DeckId deck = 0; deck < kDeckCount; ++deck)
-            QVERIFY(FindCardByName(deck, u"Rad v Fortuin") > 0);
-        QCOMPARE(FindCardByName(1, u"Rad v. Fortuin"), 0);
+        QCOMPARE(NumberedCardList(DeckId::RiderWaite)[9], "10) Rad v Fortuin");
+        QCOMPARE(NumberedCardList(DeckId::Thierens)[9], "10) Rad v Fortuin");
+        QCOMPARE(NumberedCardList(DeckId::Etteilla)[19], "20) Rad v. Fortuin");
+        for (const DeckId deck : kDecks)
+            QVERIFY(FindCardByName(deck, u"Rad v Fortuin").number() > 0);
+        QCOMPARE(FindCardByName(DeckId::Etteilla, u"Rad v. Fortuin").number(), 0);
     }
 
     void deckSwitchByName_data()
@@ -244,24 +251,25 @@ private slots:
         QFETCH(int, toDeck);
         QFETCH(int, toCard);
         QFETCH(QString, toItem);
-        const CardNo found = FindCardByName(toDeck, CardName(fromDeck, fromCard));
-        QCOMPARE(found, toCard);
-        QCOMPARE(NumberedCardList(toDeck)[found - 1], toItem);
+        const CardNo found =
+            FindCardByName(DeckId(toDeck), CardName(DeckId(fromDeck), CardNo(fromCard)));
+        QCOMPARE(found.number(), toCard);
+        QCOMPARE(NumberedCardList(DeckId(toDeck))[found.number() - 1], toItem);
     }
 
     void findIsExact()
     {
-        QCOMPARE(FindCardByName(0, u"de magiër"), 0);
-        QCOMPARE(FindCardByName(0, u"De Magier"), 0);
-        QCOMPARE(FindCardByName(0, u""), 0);
+        QCOMPARE(FindCardByName(DeckId::RiderWaite, u"de magiër").number(), 0);
+        QCOMPARE(FindCardByName(DeckId::RiderWaite, u"De Magier").number(), 0);
+        QCOMPARE(FindCardByName(DeckId::RiderWaite, u"").number(), 0);
     }
 
     void pictureIds()
     {
-        QCOMPARE(PictureId(0, 1), 1);
-        QCOMPARE(PictureId(1, 1), 79);
-        QCOMPARE(PictureId(2, 78), 234);
-        QCOMPARE(DeckPictureOffset(2), 156);
+        QCOMPARE(PictureId(DeckId::RiderWaite, CardNo(1)), 1);
+        QCOMPARE(PictureId(DeckId::Etteilla, CardNo(1)), 79);
+        QCOMPARE(PictureId(DeckId::Thierens, CardNo(78)), 234);
+        QCOMPARE(DeckPictureOffset(DeckId::Thierens), 156);
     }
 };
 

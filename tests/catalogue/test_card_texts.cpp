@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <span>
+
 using namespace morvelin;
 
 namespace {
@@ -19,7 +21,7 @@ class TestCardTexts : public QObject {
 private slots:
     void rowsByNumber_data()
     {
-        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("keywords"); // Rider Waite, Etteilla, Thierens
         QTest::addColumn<QString>("rwsAstro");
         QTest::addColumn<QString>("thierensAstro");
@@ -44,25 +46,26 @@ private slots:
     }
     void rowsByNumber()
     {
-        QFETCH(int, card);
+        QFETCH(int, number);
         QFETCH(QStringList, keywords);
         QFETCH(QString, rwsAstro);
         QFETCH(QString, thierensAstro);
-        for (DeckId deck = 0; deck < kDeckCount; ++deck)
-            QCOMPARE(DeckKeywords(deck, card), keywords[deck]);
+        const CardNo card(number);
+        for (const DeckId deck : kDecks)
+            QCOMPARE(DeckKeywords(deck, card), keywords[DeckIndex(deck)]);
         QCOMPARE(RwsAstro(card), rwsAstro);
         QCOMPARE(ThierensAstro(card), thierensAstro);
-        QCOMPARE(AstroText(kRiderWaite, card), rwsAstro);
-        QCOMPARE(AstroText(kThierens, card), thierensAstro);
-        QVERIFY(!AstroText(kEtteilla, card).has_value());
+        QCOMPARE(AstroText(DeckId::RiderWaite, card), rwsAstro);
+        QCOMPARE(AstroText(DeckId::Thierens, card), thierensAstro);
+        QVERIFY(!AstroText(DeckId::Etteilla, card).has_value());
     }
 
     // The Rider Waite minor arcana follow one pattern per rank: a slip in any row shows here.
     void rwsAstroOfMinorCards()
     {
         const QRegularExpression planetInSign(QStringLiteral("^[A-Z][a-z]{2} in [A-Z][a-z]{2}$"));
-        for (CardNo card = 23; card <= kCardsPerDeck; ++card) {
-            const QStringList words = CardName(kRiderWaite, card).split(QLatin1Char(' '));
+        for (const CardNo card : std::span(kAllCards).subspan(22)) {
+            const QStringList words = CardName(DeckId::RiderWaite, card).split(QLatin1Char(' '));
             const QString element = kElements[kSuits.indexOf(words[0])];
             const QString astro = RwsAstro(card);
             if (words[1] == QLatin1String("Page"))
@@ -80,7 +83,7 @@ private slots:
     void thierensAstroOfMinorCards()
     {
         const QRegularExpression house(QStringLiteral("^Hs (0[1-9]|1[0-2]) \\S+$"));
-        for (CardNo card = 23; card <= kCardsPerDeck; ++card)
+        for (const CardNo card : std::span(kAllCards).subspan(22))
             QVERIFY2(house.match(ThierensAstro(card)).hasMatch(), qPrintable(ThierensAstro(card)));
     }
 
@@ -88,13 +91,13 @@ private slots:
     void rwsKeywordsRepeatOnlyWhereKnown()
     {
         QMap<QString, QList<int>> cardsOfWord;
-        for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+        for (const CardNo card : kAllCards) {
             QSet<QString> ofCard;
             for (int position = 1; position <= kRwsKeywordsPerCard; ++position) {
                 const QString word = RwsKeywords(card, position);
                 QVERIFY(!word.isEmpty() && !word.contains(QLatin1Char(' ')));
                 ofCard.insert(word);
-                cardsOfWord[word].append(card);
+                cardsOfWord[word].append(card.number());
             }
             QCOMPARE(ofCard.size(), kRwsKeywordsPerCard);
         }
@@ -115,19 +118,20 @@ private slots:
 
     void rwsKeywordSamples()
     {
-        QCOMPARE(RwsKeywords(1, 1), "Handelen");
-        QCOMPARE(RwsKeywords(51, 8), "Zelfbeheersing");
-        QCOMPARE(RwsKeywords(60, 2), "Ander_Werk");
-        QCOMPARE(RwsKeywords(70, 8), "Hier-en-Nu");
-        QCOMPARE(RwsKeywords(78, 8), "Onbezorgdheid");
+        QCOMPARE(RwsKeywords(CardNo(1), 1), "Handelen");
+        QCOMPARE(RwsKeywords(CardNo(51), 8), "Zelfbeheersing");
+        QCOMPARE(RwsKeywords(CardNo(60), 2), "Ander_Werk");
+        QCOMPARE(RwsKeywords(CardNo(70), 8), "Hier-en-Nu");
+        QCOMPARE(RwsKeywords(CardNo(78), 8), "Onbezorgdheid");
     }
 
     void cardNumberCodes()
     {
-        for (int n = 1; n <= kCardsPerDeck; ++n)
-            QCOMPARE(CardNumberCodes(n), QStringLiteral(" %1").arg(n, 2, 10, QLatin1Char('0')));
-        QCOMPARE(CardNumberCodes(1), " 01");
-        QCOMPARE(CardNumberCodes(78), " 78");
+        for (const CardNo card : kAllCards)
+            QCOMPARE(CardNumberCodes(card),
+                     QStringLiteral(" %1").arg(card.number(), 2, 10, QLatin1Char('0')));
+        QCOMPARE(CardNumberCodes(CardNo(1)), " 01");
+        QCOMPARE(CardNumberCodes(CardNo(78)), " 78");
     }
 
     // Analysis rows: 21 majors in their own order, the Fool, then Bekers, Munten, Staven, Zwaard.
@@ -170,8 +174,8 @@ private slots:
 
         // Every analysis name is found in every deck.
         for (int r = 1; r <= kCardsPerDeck; ++r) {
-            for (DeckId deck = 0; deck < kDeckCount; ++deck)
-                QVERIFY(FindCardByName(deck, AnalysisCardNames(r)) > 0);
+            for (const DeckId deck : kDecks)
+                QVERIFY(FindCardByName(deck, AnalysisCardNames(r)).isCard());
         }
     }
 

@@ -15,10 +15,12 @@ MonthNames DutchNames()
             "jul.", "aug.", "sep.", "okt.", "nov.", "dec."};
 }
 
-HistoryEntry Entry(const QString &comment, DeckId deck = 0,
-                   std::array<CardNo, 3> cards = {5, 17, 78})
+HistoryEntry Entry(const QString &comment, int deck = 0, std::array<int, 3> cards = {5, 17, 78})
 {
-    return {QDate(2026, 12, 9), comment, deck, cards};
+    return {QDate(2026, 12, 9),
+            comment,
+            DeckId(deck),
+            {CardNo(cards[0]), CardNo(cards[1]), CardNo(cards[2])}};
 }
 
 } // namespace
@@ -40,7 +42,7 @@ private slots:
         const Result<HistoryCode> code = ParseHistoryCode(line);
         QVERIFY(code);
         QCOMPARE(code->deckCode, 0);
-        QCOMPARE(code->cards, (std::array<int, 3>{5, 17, 78}));
+        QCOMPARE(code->cards, (OneBased<int, 3>{5, 17, 78}));
     }
 
     void comments_data()
@@ -79,7 +81,7 @@ private slots:
         // Whatever the comment held, the code still opens the spread.
         const Result<SavedSpread> spread = ReadSavedSpread(line);
         QVERIFY(spread);
-        QCOMPARE(spread->cards, (std::array<CardNo, 3>{5, 17, 78}));
+        QCOMPARE(spread->cards, (ChosenCards{CardNo(5), CardNo(17), CardNo(78)}));
         QCOMPARE(SplitHistoryLine(line)->comment, stored);
     }
 
@@ -124,7 +126,7 @@ private slots:
         const Result<SavedSpread> spread = ReadSavedSpread(line);
         QCOMPARE(spread.error(), error);
         if (deck >= 0)
-            QCOMPARE(spread->deck, deck);
+            QCOMPARE(spread->deck, DeckId(deck));
     }
 
     void splitNeedsTwentyFiveCharacters_data()

@@ -105,7 +105,7 @@ private slots:
         QFETCH(QList<int>, found);
         SearchQuery query{words, card, std::nullopt, std::nullopt, std::nullopt};
         if (deck >= 0)
-            query.deck = deck;
+            query.deck = DeckId(deck);
         if (from.isValid())
             query.from = from;
         if (to.isValid())
@@ -155,7 +155,7 @@ private slots:
         const HistoryReading &saved = search.reading(4);
         QCOMPARE(saved.date, QDate(2026, 3, 16));
         QCOMPARE(saved.comment, "zomaar");
-        QCOMPARE(saved.spread->deck, 0);
+        QCOMPARE(saved.spread->deck, DeckId::RiderWaite);
         const HistoryReading &hand = search.reading(5);
         QVERIFY(!hand.date && !hand.comment && !hand.spread);
         QCOMPARE(hand.line, "hand geschreven");

@@ -150,7 +150,7 @@ private slots:
         f.clickRow(1);
         QTest::mouseDClick(f.list->viewport(), Qt::LeftButton, {},
                            f.list->visualRect(f.list->model()->index(1, 0)).center());
-        QCOMPARE(f.window->deckId(), 2);
+        QCOMPARE(f.window->deckId(), DeckId::Thierens);
         QCOMPARE(f.slotCards(), SpreadOf(5, 17, 78));
         QCOMPARE(f.chooser(1)->currentIndex(), 4);
         QCOMPARE(f.chooser(3)->currentIndex(), 77);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(f.slotCards().mid(0, 3), (QList<int>{70, 71, 72}));
         f.key(Qt::Key_Down);
         QCOMPARE(f.slotCards(), SpreadOf(4, 24, 44));
-        QCOMPARE(f.window->deckId(), 1);
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
         QCOMPARE(f.caption("lbRegnr"), "Regel: 4");
         QCOMPARE(f.list->cursorRow(), 3);
         f.key(Qt::Key_Up);
@@ -240,7 +240,7 @@ private slots:
         f.press("btKeuze");
         QCOMPARE(f.scripted.dialogs.shown, QStringList{"error: " + error});
         QCOMPARE(f.slotCards(), before);
-        QCOMPARE(f.window->deckId(), 0);
+        QCOMPARE(f.window->deckId(), DeckId::RiderWaite);
         QVERIFY(!f.app->spreadSaved());
     }
 

@@ -236,7 +236,7 @@ private slots:
         } else {
             Click(f.zoeken, "btOpenen");
         }
-        QCOMPARE(f.window->deckId(), 1);
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
         QCOMPARE(f.slotCards(), SpreadOf(11, 2, 3));
         QVERIFY(f.app->spreadSaved());
         QVERIFY(f.zoeken->isVisible());

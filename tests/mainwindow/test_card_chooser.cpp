@@ -80,7 +80,7 @@ private slots:
         QVERIFY(f.open(32, 62, 30));
         QTest::keyClicks(QApplication::focusWidget(), "15");
         QCOMPARE(f.chooser(1)->currentText(), "15) De Duivel");
-        QCOMPARE(f.window->spread().card(1), 15);
+        QCOMPARE(f.window->spread().card(1).number(), 15);
         QCOMPARE(FirstShownCharacter(f.chooser(1)), 0);
     }
 
@@ -97,7 +97,7 @@ private slots:
         QFETCH(int, deck);
         AppFixture f;
         QVERIFY(f.open());
-        f.chooseDeck(deck);
+        f.chooseDeck(DeckId(deck));
         for (int k = 1; k <= 4; ++k) {
             CardChooser *combo = f.chooser(k);
             combo->showPopup();
@@ -134,12 +134,12 @@ private slots:
         QTest::keyClick(f.chooser(1), Qt::Key_Backspace);
         QCOMPARE(f.chooser(1)->currentText(), "");
         QCOMPARE(refreshes.count(), 0);
-        QCOMPARE(f.window->spread().card(1), 10);
+        QCOMPARE(f.window->spread().card(1).number(), 10);
 
         // Typing again completes again.
         QTest::keyClicks(f.chooser(1), "23");
         QCOMPARE(f.chooser(1)->currentText(), "23) Staven Heer");
-        QCOMPARE(f.window->spread().card(1), 23);
+        QCOMPARE(f.window->spread().card(1).number(), 23);
     }
 
     // Leaving a chooser whose text was cut back shows the card it holds again.
@@ -152,7 +152,7 @@ private slots:
         QTest::keyClick(f.chooser(1), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.chooser(2));
         QCOMPARE(f.chooser(1)->currentText(), "10) Rad v Fortuin");
-        QCOMPARE(f.window->spread().card(1), 10);
+        QCOMPARE(f.window->spread().card(1).number(), 10);
     }
 };
 

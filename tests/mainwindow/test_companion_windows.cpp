@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, mode);
         AppFixture f;
         QVERIFY(f.open());
-        f.chooseDeck(deck);
+        f.chooseDeck(DeckId(deck));
         if (letter == 'R')
             f.window->setLabelMode(LabelMode::Keyword);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);

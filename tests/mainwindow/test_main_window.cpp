@@ -94,7 +94,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(9, 2, 3));
-        f.chooseDeck(kEtteilla);
+        f.chooseDeck(DeckId::Etteilla);
         QCOMPARE(f.chooser(1)->currentText(), "18) De Monnik");
         QCOMPARE(f.chooser(1)->count(), 78);
         QCOMPARE(f.chooser(2)->itemText(0), "01) Chaos");
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!f.find("lbNieuwMc")->isVisible());
         QVERIFY(!f.find<QRadioButton>("RadioGroup1Item3")->isEnabled());
 
-        f.chooseDeck(kRiderWaite);
+        f.chooseDeck(DeckId::RiderWaite);
         QCOMPARE(f.chooser(1)->currentText(), "09) De Kluizenaar");
         QCOMPARE(f.slotCards().mid(0, 4), (QList<int>{9, 2, 3, 14}));
         QVERIFY(f.find("lbNieuwMc")->isVisible());
@@ -123,12 +123,12 @@ private slots:
         QFETCH(QString, typed);
         AppFixture f;
         QVERIFY(f.open(10, 2, 3));
-        f.chooseDeck(kEtteilla);
+        f.chooseDeck(DeckId::Etteilla);
         QCOMPARE(f.chooser(1)->currentText(), "20) Rad v. Fortuin");
         f.type(1, typed);
         QCOMPARE(f.chooser(1)->currentIndex(), 19);
         QCOMPARE(f.chooser(1)->currentText(), "20) Rad v. Fortuin");
-        QCOMPARE(f.window->spread().card(1), 20);
+        QCOMPARE(f.window->spread().card(1).number(), 20);
         QCOMPARE(f.label(1)->text(), "Rad v Fortuin");
     }
 
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(f.open(2, 3, 4));
         // Mode 3 is chosen first: it stays selected, though disabled, on the Etteilla deck.
         f.window->setLabelMode(LabelMode(mode));
-        f.chooseDeck(deck);
+        f.chooseDeck(DeckId(deck));
         f.type(1, "01");
         QCOMPARE(int(f.window->labelMode()), mode);
         QCOMPARE(f.label(1)->text(), caption);
@@ -248,10 +248,10 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(1, 2, 3));
-        f.chooseDeck(kThierens);
+        f.chooseDeck(DeckId::Thierens);
         f.scripted.random.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1};
         f.click("btRndTrefwoord");
-        QCOMPARE(f.window->deckId(), kRiderWaite);
+        QCOMPARE(f.window->deckId(), DeckId::RiderWaite);
         QCOMPARE(f.window->labelMode(), LabelMode::Keyword);
         QCOMPARE(f.slotCards().mid(0, 3), (QList<int>{1, 2, 3}));
         // Cards 1, 2, 3, 6, 3, 5, 9, 8, 14, 22, each with the keyword at the position drawn.
@@ -338,7 +338,7 @@ private slots:
         QFETCH(QSize, size);
         AppFixture f;
         QVERIFY(f.open());
-        f.chooseDeck(deck);
+        f.chooseDeck(DeckId(deck));
         if (full)
             f.click("btPlus");
         f.click("btBigImg");
@@ -348,7 +348,7 @@ private slots:
                  "message: Afbeelding is gekopieerd naar Klembord.");
         // Every control is back as it was: the Etteilla deck keeps its new-count line hidden.
         QVERIFY(f.find("btRnd")->isVisible());
-        QCOMPARE(f.find("lbNieuwMc")->isVisible(), deck != kEtteilla);
+        QCOMPARE(f.find("lbNieuwMc")->isVisible(), DeckId(deck) != DeckId::Etteilla);
         QVERIFY(!f.find("RadioGroup1")->isHidden());
     }
 
@@ -357,11 +357,11 @@ private slots:
         test::ScriptedDialogs dialogs;
         PictureBox box;
         box.resize(108, 147);
-        ShowCardPicture(box, kThierens, 78, dialogs);
+        ShowCardPicture(box, DeckId::Thierens, CardNo(78), dialogs);
         QVERIFY(box.hasPicture());
         QVERIFY(dialogs.shown.isEmpty());
         // Card 0 has no picture: one message, an empty box, and nothing else changes.
-        ShowCardPicture(box, kThierens, 0, dialogs);
+        ShowCardPicture(box, DeckId::Thierens, CardNo(), dialogs);
         QCOMPARE(dialogs.shown, QStringList{"message: Deze Kaart Bestaat Niet!"});
         QVERIFY(!box.hasPicture());
     }

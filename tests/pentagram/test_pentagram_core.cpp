@@ -11,11 +11,19 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
-using Fields = std::array<int, kPentagramPositions>;
 
-Q_DECLARE_METATYPE(PentagramCards)
+Q_DECLARE_METATYPE(PentagramFields)
 
 namespace {
+
+// The cards with these numbers, 0 where a position has none.
+PentagramCards CardsOf(const PentagramFields &numbers)
+{
+    PentagramCards cards;
+    for (int k = 1; k <= kPentagramPositions; ++k)
+        cards[k] = CardNo(numbers[k]);
+    return cards;
+}
 
 MonthNames DutchNames()
 {
@@ -34,20 +42,21 @@ class TestPentagramCore : public QObject {
 private slots:
     void composeAndParse_data()
     {
-        QTest::addColumn<PentagramCards>("cards");
+        QTest::addColumn<PentagramFields>("cards");
         QTest::addColumn<QString>("line");
         QTest::addRow("the example")
-            << PentagramCards{10, 20, 30, 5, 40} << "09.dec.26 : 10,20,30,05,40";
+            << PentagramFields{10, 20, 30, 5, 40} << "09.dec.26 : 10,20,30,05,40";
         QTest::addRow("cards below 10")
-            << PentagramCards{1, 2, 3, 4, 9} << "09.dec.26 : 01,02,03,04,09";
+            << PentagramFields{1, 2, 3, 4, 9} << "09.dec.26 : 01,02,03,04,09";
         QTest::addRow("unchosen positions")
-            << PentagramCards{0, 78, 0, 0, 22} << "09.dec.26 : 00,78,00,00,22";
+            << PentagramFields{0, 78, 0, 0, 22} << "09.dec.26 : 00,78,00,00,22";
     }
     void composeAndParse()
     {
-        QFETCH(PentagramCards, cards);
+        QFETCH(PentagramFields, cards);
         QFETCH(QString, line);
-        const QString composed = ComposePentagramLine({QDate(2026, 12, 9), cards}, DutchNames());
+        const QString composed =
+            ComposePentagramLine({QDate(2026, 12, 9), CardsOf(cards)}, DutchNames());
         QCOMPARE(composed, line);
         QCOMPARE(composed.size(), 26);
         const auto parsed = ParsePentagramLine(line);
@@ -60,7 +69,7 @@ private slots:
     {
         const auto parsed = ParsePentagramLine(u"xxxxxxxxxxxx99|12|00|07|78 en verder");
         QVERIFY(parsed);
-        QCOMPARE(*parsed, (Fields{99, 12, 0, 7, 78}));
+        QCOMPARE(*parsed, (PentagramFields{99, 12, 0, 7, 78}));
     }
 
     void damagedFields_data()
@@ -89,22 +98,22 @@ private slots:
 
     void sixthCard_data()
     {
-        QTest::addColumn<PentagramCards>("cards");
+        QTest::addColumn<PentagramFields>("cards");
         QTest::addColumn<int>("sixth");
-        QTest::addRow("15 stays") << PentagramCards{1, 2, 3, 4, 5} << 15;
-        QTest::addRow("78 stays") << PentagramCards{10, 20, 30, 10, 8} << 78;
-        QTest::addRow("79 gives 1") << PentagramCards{10, 20, 30, 10, 9} << 1;
-        QTest::addRow("card 16 five times") << PentagramCards{16, 16, 16, 16, 16} << 2;
-        QTest::addRow("105 gives 27") << PentagramCards{10, 20, 30, 5, 40} << 27;
-        QTest::addRow("156 gives 78") << PentagramCards{40, 40, 40, 30, 6} << 78;
-        QTest::addRow("390 gives 78") << PentagramCards{78, 78, 78, 78, 78} << 78;
-        QTest::addRow("one position open") << PentagramCards{78, 78, 0, 78, 78} << 0;
+        QTest::addRow("15 stays") << PentagramFields{1, 2, 3, 4, 5} << 15;
+        QTest::addRow("78 stays") << PentagramFields{10, 20, 30, 10, 8} << 78;
+        QTest::addRow("79 gives 1") << PentagramFields{10, 20, 30, 10, 9} << 1;
+        QTest::addRow("card 16 five times") << PentagramFields{16, 16, 16, 16, 16} << 2;
+        QTest::addRow("105 gives 27") << PentagramFields{10, 20, 30, 5, 40} << 27;
+        QTest::addRow("156 gives 78") << PentagramFields{40, 40, 40, 30, 6} << 78;
+        QTest::addRow("390 gives 78") << PentagramFields{78, 78, 78, 78, 78} << 78;
+        QTest::addRow("one position open") << PentagramFields{78, 78, 0, 78, 78} << 0;
     }
     void sixthCard()
     {
-        QFETCH(PentagramCards, cards);
+        QFETCH(PentagramFields, cards);
         QFETCH(int, sixth);
-        QCOMPARE(SixthCard(cards), sixth);
+        QCOMPARE(SixthCard(CardsOf(cards)).number(), sixth);
     }
 
     void appendStartsTheListAndWritesNoBackup()

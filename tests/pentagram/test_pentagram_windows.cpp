@@ -29,10 +29,10 @@ QImage Pixels(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-bool ShowsCard(const PictureBox *box, DeckId deck, CardNo card)
+bool ShowsCard(const PictureBox *box, DeckId deck, int card)
 {
     return box->hasPicture()
-           && Pixels(box->pixmap().toImage()) == Pixels(*LoadCardPicture(deck, card));
+           && Pixels(box->pixmap().toImage()) == Pixels(*LoadCardPicture(deck, CardNo(card)));
 }
 
 // The program with its Pentagram window shown by the main window's button.
@@ -69,16 +69,24 @@ struct PentagramFixture : AppFixture {
     QListWidget *list() const { return FindControl<QListWidget>(form4, "lbLijstP"); }
 
     // Picks the card in chooser k as the mouse does; keyword draws follow the script.
-    void choose(int k, CardNo card, QList<int> draws)
+    void choose(int k, int card, QList<int> draws)
     {
         scripted.random.numbers = draws;
         box(k)->setIndexQuietly(card - 1);
         emit box(k)->chosen();
     }
-    void chooseAll(const PentagramCards &cards)
+    void chooseAll(const PentagramFields &cards)
     {
         for (int k = 1; k <= kPentagramPositions; ++k)
-            choose(k, cards[k - 1], k < kPentagramPositions ? QList<int>{0} : QList<int>{0, 0});
+            choose(k, cards[k], k < kPentagramPositions ? QList<int>{0} : QList<int>{0, 0});
+    }
+    // The numbers of the five cards the window holds, 0 where it holds none.
+    PentagramFields cards() const
+    {
+        PentagramFields numbers;
+        for (int k = 1; k <= kPentagramPositions; ++k)
+            numbers[k] = form3->pentagramCards()[k].number();
+        return numbers;
     }
     void clickLine(int row, QList<int> draws)
     {
@@ -140,15 +148,15 @@ private slots:
         f.choose(4, 5, {2});
         QCOMPARE(f.caption(1), "1-Kansen");
         QCOMPARE(f.caption(4), "4-Onderwijs");
-        QVERIFY(ShowsCard(f.picture(4), kRiderWaite, 5));
-        QCOMPARE(f.form3->sixthCard(), 0);
+        QVERIFY(ShowsCard(f.picture(4), DeckId::RiderWaite, 5));
+        QCOMPARE(f.form3->sixthCard().number(), 0);
         QVERIFY(!f.picture(6)->hasPicture());
         QCOMPARE(f.caption(6), "6");
 
         f.choose(5, 40, {0, 2});
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{10, 20, 30, 5, 40}));
-        QCOMPARE(f.form3->sixthCard(), 27);
-        QVERIFY(ShowsCard(f.picture(6), kRiderWaite, 27));
+        QCOMPARE(f.cards(), (PentagramFields{10, 20, 30, 5, 40}));
+        QCOMPARE(f.form3->sixthCard().number(), 27);
+        QVERIFY(ShowsCard(f.picture(6), DeckId::RiderWaite, 27));
         QCOMPARE(f.caption(6), "6-Fortuin");
         QVERIFY(f.scripted.random.numbers.isEmpty());
     }
@@ -162,7 +170,7 @@ private slots:
         f.scripted.random.numbers = {0, 0};
         QTest::keyClicks(QApplication::focusWidget(), "27");
         QCOMPARE(f.box(1)->currentIndex(), 26);
-        QCOMPARE(f.form3->pentagramCards()[0], 27);
+        QCOMPARE(f.cards()[1], 27);
         QCOMPARE(f.caption(1), "1-Impuls");
     }
 
@@ -177,7 +185,7 @@ private slots:
         QCOMPARE(f.caption(4), "4-Handelen");
 
         f.choose(5, 1, {0, 0});
-        QCOMPARE(f.form3->sixthCard(), 5);
+        QCOMPARE(f.form3->sixthCard().number(), 5);
         // Positions 5 down to 1, then the sixth card.
         f.scripted.random.numbers = {5, 4, 3, 2, 1, 7};
         Click(f.form3, "btTrefTroef");
@@ -185,7 +193,7 @@ private slots:
                               f.caption(6)}),
                  (QStringList{"1-Communicatie", "2-Initiatief", "3-Vaardigheid", "4-Daadkracht",
                               "5-Zelfcontrole", "6-Vergeving"}));
-        QVERIFY(ShowsCard(f.picture(1), kRiderWaite, 1));
+        QVERIFY(ShowsCard(f.picture(1), DeckId::RiderWaite, 1));
     }
 
     void saveAppendsAndClosesTheList()
@@ -271,23 +279,23 @@ private slots:
         QCOMPARE(f.lines(),
                  (QStringList{"01.Jan.26 : 01,02,03,04,05", "02.Feb.26 : 10,20,30,05,40"}));
         // Taking the focus opens no line.
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{}));
+        QCOMPARE(f.cards(), (PentagramFields{}));
 
         // The keyboard opens the line it moves to, the first Down the first line: five
         // choices, the sixth card after the fifth and once more at the end.
         f.scripted.random.numbers = {0, 0, 0, 0, 0, 0, 0};
         f.key(Qt::Key_Down);
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{1, 2, 3, 4, 5}));
-        QCOMPARE(f.form3->sixthCard(), 15);
-        QVERIFY(ShowsCard(f.picture(6), kRiderWaite, 15));
+        QCOMPARE(f.cards(), (PentagramFields{1, 2, 3, 4, 5}));
+        QCOMPARE(f.form3->sixthCard().number(), 15);
+        QVERIFY(ShowsCard(f.picture(6), DeckId::RiderWaite, 15));
 
         // With five cards already there, every choice also counts out the sixth card anew.
         f.clickLine(1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2});
         QVERIFY(f.scripted.random.numbers.isEmpty());
         QCOMPARE(f.boxes(), (QStringList{"10) Rad v Fortuin", "20) Het Oordeel", "30) Staven Vier",
                                          "05) De Hogepriester", "40) Bekers Page"}));
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{10, 20, 30, 5, 40}));
-        QCOMPARE(f.form3->sixthCard(), 27);
+        QCOMPARE(f.cards(), (PentagramFields{10, 20, 30, 5, 40}));
+        QCOMPARE(f.form3->sixthCard().number(), 27);
         QCOMPARE(f.caption(6), "6-Fortuin");
     }
 
@@ -307,15 +315,15 @@ private slots:
         Click(f.form3, "btOpe");
 
         f.clickLine(0, {0, 0, 0, 0, 0});
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{10, 0, 30, 5, 40}));
+        QCOMPARE(f.cards(), (PentagramFields{10, 0, 30, 5, 40}));
         QCOMPARE(f.box(2)->currentIndex(), -1);
         QCOMPARE(f.box(2)->currentText(), "Kies een kaart");
         QVERIFY(!f.picture(2)->hasPicture());
         QCOMPARE(f.caption(2), "2");
-        QCOMPARE(f.form3->sixthCard(), 0);
+        QCOMPARE(f.form3->sixthCard().number(), 0);
         QVERIFY(!f.picture(6)->hasPicture());
         QCOMPARE(f.caption(6), "6");
-        QVERIFY(ShowsCard(f.picture(3), kRiderWaite, 30));
+        QVERIFY(ShowsCard(f.picture(3), DeckId::RiderWaite, 30));
     }
 
     void aDamagedLineChangesNoPosition()
@@ -328,7 +336,7 @@ private slots:
         Click(f.form3, "btOpe");
         f.clickLine(0, {});
         QCOMPARE(f.scripted.dialogs.shown.last(), "error: 'x5' is not a valid integer value");
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{1, 2, 3, 4, 5}));
+        QCOMPARE(f.cards(), (PentagramFields{1, 2, 3, 4, 5}));
         QCOMPARE(f.boxes(), before);
     }
 
@@ -415,15 +423,15 @@ private slots:
     {
         PentagramFixture f;
         QVERIFY(f.openPentagram());
-        f.chooseDeck(kEtteilla);
+        f.chooseDeck(DeckId::Etteilla);
         const QList<int> mainCards = f.slotCards();
         f.chooseAll({1, 2, 3, 4, 5});
         for (int k = 1; k <= 5; ++k)
-            QVERIFY(ShowsCard(f.picture(k), kRiderWaite, k));
-        QCOMPARE(f.window->deckId(), kEtteilla);
+            QVERIFY(ShowsCard(f.picture(k), DeckId::RiderWaite, k));
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
         QCOMPARE(f.slotCards(), mainCards);
         for (int slot = 1; slot <= 3; ++slot)
-            QVERIFY(ShowsCard(static_cast<PictureBox *>(f.image(slot)), kEtteilla,
+            QVERIFY(ShowsCard(static_cast<PictureBox *>(f.image(slot)), DeckId::Etteilla,
                               mainCards[slot - 1]));
     }
 

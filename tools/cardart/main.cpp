@@ -76,8 +76,8 @@ int main(int argc, char **argv)
     }
 
     std::vector<QImage> pictures;
-    for (morvelin::DeckId deck = 0; deck < morvelin::kDeckCount; ++deck) {
-        for (morvelin::CardNo card = 1; card <= morvelin::kCardsPerDeck; ++card) {
+    for (const morvelin::DeckId deck : morvelin::kDecks) {
+        for (const morvelin::CardNo card : morvelin::kAllCards) {
             const QImage picture = cardart::RenderCard(cardart::MakeCardFace(deck, card));
             const auto jpeg = cardart::EncodeBaselineJpeg(picture, kJpegQuality);
             const QString name = QStringLiteral("cards/%1.jpg")
