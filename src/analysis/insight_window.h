@@ -8,12 +8,12 @@
 #include "history/history_line.h"
 #include "history/history_reading.h"
 
+#include <QList>
 #include <QStringList>
 #include <QStringView>
 #include <QWidget>
 
 #include <optional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -75,7 +75,7 @@ private:
     QStringList m_history;
     ChanceSample m_sample;
     ChanceReport m_report;
-    std::vector<HistoryReading> m_readings;
+    QList<HistoryReading> m_readings;
 
     QLabel *lbVragen = nullptr;
     QLineEdit *edJaar = nullptr;

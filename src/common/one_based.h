@@ -20,8 +20,9 @@ public:
     constexpr OneBased() = default;
     // Value 1 first: OneBased<int, 3>{5, 17, 78}.
     template <typename... Values>
-        requires(sizeof...(Values) == N && (std::convertible_to<Values, T> && ...))
-    constexpr OneBased(Values... values) : m_values{T(values)...}
+    requires(sizeof...(Values) == N
+             && (std::convertible_to<Values, T> && ...)) constexpr OneBased(Values... values)
+        : m_values{T(values)...}
     {
     }
 
@@ -47,7 +48,7 @@ private:
         return static_cast<std::size_t>(k - 1);
     }
 
-    std::array<T, N> m_values{};
+    std::array<T, static_cast<std::size_t>(N)> m_values{};
 };
 
 } // namespace morvelin

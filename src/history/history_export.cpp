@@ -61,8 +61,11 @@ QStringList RowFields(const HistoryReading &reading)
     return fields;
 }
 
-const QStringList kHeader = {"datum",   "opmerking", "deck",    "kaart 1", "naam 1",
-                             "kaart 2", "naam 2",    "kaart 3", "naam 3",  "regel"};
+const QStringList kHeader = {QStringLiteral("datum"),  QStringLiteral("opmerking"),
+                             QStringLiteral("deck"),   QStringLiteral("kaart 1"),
+                             QStringLiteral("naam 1"), QStringLiteral("kaart 2"),
+                             QStringLiteral("naam 2"), QStringLiteral("kaart 3"),
+                             QStringLiteral("naam 3"), QStringLiteral("regel")};
 
 struct CsvDialect {
     QChar separator;

@@ -2,8 +2,6 @@
 
 #include "history/history_file.h"
 
-#include <vector>
-
 namespace morvelin {
 
 HistoryList::HistoryList(const TextListStore &store) : m_store(store) {}
@@ -69,7 +67,7 @@ Status HistoryList::replaceLine(int row, const QString &line)
 
 Status HistoryList::removeRows(const QList<int> &rows)
 {
-    std::vector<bool> removed(m_loaded.lines.size(), false);
+    QList<bool> removed(m_loaded.lines.size(), false);
     for (const int row : rows) {
         if (row >= 0 && row < count())
             removed[row] = true;

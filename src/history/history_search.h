@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
 namespace morvelin {
 
@@ -52,7 +51,7 @@ private:
     static bool matches(const Entry &entry, const QStringList &foldedWords, CardNo commonCard,
                         const SearchQuery &query);
 
-    std::vector<Entry> m_entries;
+    QList<Entry> m_entries;
 };
 
 } // namespace morvelin

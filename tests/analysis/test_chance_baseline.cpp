@@ -10,6 +10,7 @@
 #include <random>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -180,14 +181,14 @@ private slots:
         const ChanceReport report = AssessChance(history);
         QCOMPARE(report.cards[1].observed, 2);
         QCOMPARE(report.groups.size(), std::size_t(6));
-        QCOMPARE(report.groups[0].name, "Grote Arcana");
+        QCOMPARE(report.groups[0].name, u"Grote Arcana"_s);
         QCOMPARE(report.groups[0].observed, 2);
         QCOMPARE(report.groups[0].share, 2.0 / 5);
         QCOMPARE(report.groups[0].expectedShare, 22.0 / 78);
         QCOMPARE(report.groups[1].observed, 1); // Bekers Heer
-        QCOMPARE(report.groups[2].name, "Bekers");
+        QCOMPARE(report.groups[2].name, u"Bekers"_s);
         QCOMPARE(report.groups[2].observed, 2);
-        QCOMPARE(report.groups[5].name, "Zwaarden");
+        QCOMPARE(report.groups[5].name, u"Zwaarden"_s);
         QCOMPARE(report.groups[5].observed, 1);
     }
 };

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::ReadBytes;
 using morvelin::test::WriteList;
 
@@ -63,11 +64,11 @@ std::optional<QList<QStringList>> ReadCsvStrictly(const QString &text, QChar sep
 }
 
 const QStringList kHistory = {
-    "09.dec.26 (Werk, en \"liefde\"; ja) [0] 05 17 78",
-    "10.jan.27 (=SOM(A1)) [1] 01 28 19",
-    "11.jan.27 (- moe) [2] 10 11 12",
-    "hand geschreven, zonder code",
-    "12.jan.27 (...) [0] 01 02 03",
+    u"09.dec.26 (Werk, en \"liefde\"; ja) [0] 05 17 78"_s,
+    u"10.jan.27 (=SOM(A1)) [1] 01 28 19"_s,
+    u"11.jan.27 (- moe) [2] 10 11 12"_s,
+    u"hand geschreven, zonder code"_s,
+    u"12.jan.27 (...) [0] 01 02 03"_s,
 };
 
 QByteArray Export(ExportFormat format, const QStringList &lines = kHistory)
@@ -105,13 +106,14 @@ private slots:
             ReadCsvStrictly(QString::fromUtf8(excel ? bytes.mid(3) : bytes), separator.front());
         QVERIFY(records);
         QCOMPARE(records->size(), 1 + kHistory.size());
-        QCOMPARE(records->at(0).first(), "datum");
-        QCOMPARE(records->at(1), (QStringList{"2026-12-09", "Werk, en \"liefde\"; ja",
-                                              "Rider Waite", "5", "De Hogepriester", "17",
-                                              "De Ster", "78", "Munten Tien", kHistory[0]}));
+        QCOMPARE(records->at(0).first(), u"datum"_s);
+        QCOMPARE(records->at(1),
+                 (QStringList{u"2026-12-09"_s, u"Werk, en \"liefde\"; ja"_s, u"Rider Waite"_s,
+                              u"5"_s, u"De Hogepriester"_s, u"17"_s, u"De Ster"_s, u"78"_s,
+                              u"Munten Tien"_s, kHistory[0]}));
         QCOMPARE(records->at(2)[1], formula);
-        QCOMPARE(records->at(3)[1], excel ? "'- moe" : "- moe");
-        QCOMPARE(records->at(3)[2], "Thierens");
+        QCOMPARE(records->at(3)[1], excel ? u"'- moe"_s : u"- moe"_s);
+        QCOMPARE(records->at(3)[2], u"Thierens"_s);
         // A line out of the saved format keeps what can be read: only its own text.
         QCOMPARE(records->at(4), (QStringList(9, QString()) << kHistory[3]));
     }
@@ -189,11 +191,12 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(WriteList(store, kHistoryFileName, TextList{{kHistory[0], "eigen regel"}}));
+        QVERIFY(WriteList(store, kHistoryFileName, TextList{{kHistory[0], u"eigen regel"_s}}));
         QVERIFY(ImportHistory(store, Export(ExportFormat::Json)));
         QCOMPARE(store.read(kHistoryFileName)->lines,
-                 (QStringList{kHistory[0], "eigen regel"} + kHistory.mid(1)));
-        QCOMPARE(store.read(kHistoryBackupName)->lines, (QStringList{kHistory[0], "eigen regel"}));
+                 (QStringList{kHistory[0], u"eigen regel"_s} + kHistory.mid(1)));
+        QCOMPARE(store.read(kHistoryBackupName)->lines,
+                 (QStringList{kHistory[0], u"eigen regel"_s}));
     }
 
     // An import that cannot be written leaves the history and its backup as they were,
@@ -224,8 +227,8 @@ private slots:
             morvelin::test::TooLongForAFullDisk(kHistory[0].toLatin1() + "\r\n");
         morvelin::test::WriteBytes(folder.filePath(kHistoryFileName), history);
         const QString listFolder =
-            fault == "path" ? folder.filePath(kHistoryFileName) : folder.path();
-        if (fault == "folder")
+            fault == u"path"_s ? folder.filePath(kHistoryFileName) : folder.path();
+        if (fault == u"folder"_s)
             QVERIFY(QDir(folder.path()).mkdir(kHistoryBackupName));
         const TextListStore store(listFolder);
         const QByteArray json = Export(ExportFormat::Json);
@@ -233,16 +236,16 @@ private slots:
             const Result<int> imported = ImportHistory(store, json);
             return !imported && imported.error().startsWith(error);
         };
-        if (fault == "full")
+        if (fault == u"full"_s)
             QVERIFY(morvelin::test::SucceedsUnderFileSizeLimit(morvelin::test::kFullDiskRoom,
                                                                importFails));
-        else if (fault == "full after backup")
+        else if (fault == u"full after backup"_s)
             QVERIFY(
                 morvelin::test::SucceedsUnderFileSizeLimit(rlim_t(history.size()), importFails));
         else
             QVERIFY(importFails());
         QCOMPARE(ReadBytes(folder.filePath(kHistoryFileName)), history);
-        QCOMPARE(morvelin::test::FilesIn(folder.path()).size(), fault == "folder" ? 2 : 1);
+        QCOMPARE(morvelin::test::FilesIn(folder.path()).size(), fault == u"folder"_s ? 2 : 1);
     }
 
     void importRefusesWhatIsNoExport_data()
@@ -263,10 +266,10 @@ private slots:
         QFETCH(QByteArray, json);
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(WriteList(store, kHistoryFileName, TextList{{"a"}}));
+        QVERIFY(WriteList(store, kHistoryFileName, TextList{{u"a"_s}}));
         const Result<int> imported = ImportHistory(store, json);
         QVERIFY(!imported);
-        QVERIFY2(imported.error().startsWith("Dit bestand is geen export van MorvelLijst.txt: "),
+        QVERIFY2(imported.error().startsWith(u"Dit bestand is geen export van MorvelLijst.txt: "_s),
                  qPrintable(imported.error()));
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)), QByteArray("a\r\n"));
         QVERIFY(!store.exists(kHistoryBackupName));
@@ -278,11 +281,13 @@ private slots:
         QTest::addColumn<bool>("history");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::addRow("csv") << QStringList{"--export", "csv", "uit.csv"} << true << 0 << "";
-        QTest::addRow("no history file") << QStringList{"--export", "json", "uit.json"} << false
-                                         << 1 << "er zijn nog geen vragen bewaard";
-        QTest::addRow("unknown format") << QStringList{"--export", "xml", "uit.xml"} << true << 1
-                                        << "gebruik: morvelin --export csv|csv-excel|json";
+        QTest::addRow("csv") << QStringList{u"--export"_s, u"csv"_s, u"uit.csv"_s} << true << 0
+                             << u""_s;
+        QTest::addRow("no history file") << QStringList{u"--export"_s, u"json"_s, u"uit.json"_s}
+                                         << false << 1 << u"er zijn nog geen vragen bewaard"_s;
+        QTest::addRow("unknown format")
+            << QStringList{u"--export"_s, u"xml"_s, u"uit.xml"_s} << true << 1
+            << u"gebruik: morvelin --export csv|csv-excel|json"_s;
     }
     void commandLine()
     {
@@ -297,10 +302,10 @@ private slots:
         program.setWorkingDirectory(folder.path());
         // No display at all: the export opens no window.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
+        environment.remove(u"DISPLAY"_s);
+        environment.remove(u"QT_QPA_PLATFORM"_s);
         program.setProcessEnvironment(environment);
-        program.start(MORVELIN_PROGRAM, arguments);
+        program.start(QString::fromUtf8(MORVELIN_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,15 +71,15 @@ private slots:
     {
         MainSpread spread;
         spread.setSlotCard(1, DeckId::RiderWaite, CardNo(1));
-        QCOMPARE(spread.texts(1).rwsAstro, "Mercury");
+        QCOMPARE(spread.texts(1).rwsAstro, u"Mercury"_s);
         spread.setSlotCard(1, DeckId::Thierens, CardNo(1));
-        QCOMPARE(spread.texts(1).name, "De Magiër");
-        QCOMPARE(spread.texts(1).keyword, "Persoonlijkheid");
-        QCOMPARE(spread.texts(1).thierensAstro, "Ram");
-        QCOMPARE(spread.texts(1).rwsAstro, "Mercury");
+        QCOMPARE(spread.texts(1).name, u"De Magiër"_s);
+        QCOMPARE(spread.texts(1).keyword, u"Persoonlijkheid"_s);
+        QCOMPARE(spread.texts(1).thierensAstro, u"Ram"_s);
+        QCOMPARE(spread.texts(1).rwsAstro, u"Mercury"_s);
         spread.setSlotCard(1, DeckId::Etteilla, CardNo(15));
-        QCOMPARE(spread.texts(1).keyword, "Ziekte");
-        QCOMPARE(spread.texts(1).thierensAstro, "Ram");
+        QCOMPARE(spread.texts(1).keyword, u"Ziekte"_s);
+        QCOMPARE(spread.texts(1).thierensAstro, u"Ram"_s);
         QCOMPARE(spread.value(1), 15);
         QVERIFY(!spread.isComplete());
     }
@@ -86,12 +87,12 @@ private slots:
     void magicCardTexts()
     {
         const MainSpread rws = CompleteSpread(DeckId::RiderWaite, 1, 2, 3);
-        QCOMPARE(rws.texts(kMagicCardSlot).name, "Munten Vijf");
-        QCOMPARE(rws.texts(kMagicCardSlot).keyword, "Zorgen");
+        QCOMPARE(rws.texts(kMagicCardSlot).name, u"Munten Vijf"_s);
+        QCOMPARE(rws.texts(kMagicCardSlot).keyword, u"Zorgen"_s);
         const MainSpread etteilla = CompleteSpread(DeckId::Etteilla, 1, 2, 3);
         // Etteilla's Magic Card is the old count's: its card 73, not the new count's 51.
-        QCOMPARE(etteilla.texts(kMagicCardSlot).name, "Munten Vijf");
-        QCOMPARE(etteilla.texts(kMagicCardSlot).keyword, "Minnaar(es)");
+        QCOMPARE(etteilla.texts(kMagicCardSlot).name, u"Munten Vijf"_s);
+        QCOMPARE(etteilla.texts(kMagicCardSlot).keyword, u"Minnaar(es)"_s);
     }
 
     void labelView_data()
@@ -171,8 +172,8 @@ private slots:
 
     void exportDate()
     {
-        QCOMPARE(ExportDate(QDate(2026, 12, 9)), "9-12-2026");
-        QCOMPARE(ExportDate(QDate(2027, 1, 31)), "31-1-2027");
+        QCOMPARE(ExportDate(QDate(2026, 12, 9)), u"9-12-2026"_s);
+        QCOMPARE(ExportDate(QDate(2027, 1, 31)), u"31-1-2027"_s);
     }
 
     void exportTexts_data()
@@ -209,9 +210,9 @@ private slots:
         QFETCH(QString, fourBody);
         const ExportTexts texts =
             BuildExportTexts(NumberedInputs(), LabelMode(mode), triangle, QDate(2026, 12, 9));
-        const QString headings[kDeckCount] = {"Rider-Waite tarot voor 9-12-2026: \r",
-                                              "Etteilla tarot voor 9-12-2026: \r",
-                                              "Thierens tarot voor 9-12-2026: \r"};
+        const QString headings[kDeckCount] = {u"Rider-Waite tarot voor 9-12-2026: \r"_s,
+                                              u"Etteilla tarot voor 9-12-2026: \r"_s,
+                                              u"Thierens tarot voor 9-12-2026: \r"_s};
         for (const DeckId deck : kDecks) {
             QCOMPARE(texts.full[deck], headings[DeckIndex(deck)] + fullBody);
             QCOMPARE(texts.four[deck], headings[DeckIndex(deck)] + fourBody);

@@ -11,6 +11,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(PentagramFields)
 
@@ -27,8 +28,8 @@ PentagramCards CardsOf(const PentagramFields &numbers)
 
 MonthNames DutchNames()
 {
-    return {"jan.", "feb.", "mrt.", "apr.", "mei",  "jun.",
-            "jul.", "aug.", "sep.", "okt.", "nov.", "dec."};
+    return {u"jan."_s, u"feb."_s, u"mrt."_s, u"apr."_s, u"mei"_s,  u"jun."_s,
+            u"jul."_s, u"aug."_s, u"sep."_s, u"okt."_s, u"nov."_s, u"dec."_s};
 }
 
 const QByteArray kTwoLines = "01.jan.26 : 01,02,03,04,05\r\n"
@@ -120,8 +121,8 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
-        QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
+        QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
+        QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)),
                  "09.dec.26 : 10,20,30,05,40\r\n09.dec.26 : 10,20,30,05,40\r\n");
         QCOMPARE(FilesIn(folder.path()), QStringList{kPentagramListName});
@@ -156,7 +157,7 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
+        QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
         const Result<TextList> empty =
             DeletePentagramLine(store, *ReadPentagramList(store).value(), 0);
         QVERIFY(empty);
@@ -165,7 +166,7 @@ private slots:
 
         const auto restored = RestorePentagramList(store);
         QVERIFY(restored && restored.value());
-        QCOMPARE(restored.value()->lines, QStringList{"09.dec.26 : 10,20,30,05,40"});
+        QCOMPARE(restored.value()->lines, QStringList{u"09.dec.26 : 10,20,30,05,40"_s});
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), "09.dec.26 : 10,20,30,05,40\r\n");
         QCOMPARE(ReadBytes(store.path(kPentagramBackupName)), "09.dec.26 : 10,20,30,05,40\r\n");
     }
@@ -187,7 +188,7 @@ private slots:
         WriteBytes(store.path(kPentagramListName), kTwoLines);
         const TextList shown = *ReadPentagramList(store).value();
         if (savedElsewhere)
-            QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
+            QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
         else
             QVERIFY(QFile::remove(store.path(kPentagramListName)));
 
@@ -195,8 +196,8 @@ private slots:
         if (savedElsewhere) {
             QVERIFY(!deleted);
             QCOMPARE(deleted.error(),
-                     "TarPentLijst.txt is intussen buiten deze lijst veranderd. "
-                     "De lijst toont nu wat het bestand bevat; er is niets gewist.");
+                     u"TarPentLijst.txt is intussen buiten deze lijst veranderd. "
+                     "De lijst toont nu wat het bestand bevat; er is niets gewist."_s);
             QCOMPARE(ReadBytes(store.path(kPentagramListName)),
                      kTwoLines + "09.dec.26 : 10,20,30,05,40\r\n");
             QCOMPARE(FilesIn(folder.path()), QStringList{kPentagramListName});
@@ -231,13 +232,13 @@ private slots:
         const Result<TextList> deleted =
             DeletePentagramLine(store, *ReadPentagramList(store).value(), 0);
         QVERIFY(!deleted);
-        QVERIFY2(deleted.error().startsWith("TarPentLijst.bak kan niet bewaard worden: "),
+        QVERIFY2(deleted.error().startsWith(u"TarPentLijst.bak kan niet bewaard worden: "_s),
                  qPrintable(deleted.error()));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), kTwoLines);
 
         const auto restored = RestorePentagramList(store);
         QVERIFY(!restored);
-        QVERIFY2(restored.error().startsWith("TarPentLijst.bak kan niet gelezen worden: "),
+        QVERIFY2(restored.error().startsWith(u"TarPentLijst.bak kan niet gelezen worden: "_s),
                  qPrintable(restored.error()));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), kTwoLines);
     }
@@ -249,9 +250,9 @@ private slots:
         const QByteArray broken = "\xEF\xBB\xBF"
                                   "01.jan.26 : 01,02,03,04,05\xFF\r\n";
         WriteBytes(store.path(kPentagramListName), broken);
-        const Status saved = AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40");
+        const Status saved = AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s);
         QVERIFY(!saved);
-        QVERIFY2(saved.error().startsWith("TarPentLijst.txt kan niet gelezen worden: "),
+        QVERIFY2(saved.error().startsWith(u"TarPentLijst.txt kan niet gelezen worden: "_s),
                  qPrintable(saved.error()));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), broken);
     }
@@ -263,8 +264,9 @@ private slots:
         const QByteArray list = TooLongForAFullDisk(kTwoLines);
         WriteBytes(store.path(kPentagramListName), list);
         QVERIFY(SucceedsUnderFileSizeLimit(kFullDiskRoom, [&store] {
-            const Status saved = AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40");
-            return !saved && saved.error().startsWith("TarPentLijst.txt kan niet bewaard worden: ");
+            const Status saved = AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s);
+            return !saved
+                   && saved.error().startsWith(u"TarPentLijst.txt kan niet bewaard worden: "_s);
         }));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), list);
         QCOMPARE(FilesIn(folder.path()), QStringList{kPentagramListName});
