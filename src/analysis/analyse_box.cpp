@@ -74,16 +74,15 @@ void TAnalyseBox::selectDefaultMode()
     rbDef->setChecked(true);
 }
 
-bool TAnalyseBox::readHistory(QStringList &lines)
+bool TAnalyseBox::tallyHistory(CardTallier &tallier)
 {
     emit historyWindowCloseRequested();
-    Result<TextList> list = m_store.read(kHistoryFileName);
-    if (!list) {
-        m_dialogs.error(list.error());
-        return false;
-    }
-    lines = std::move(list).value().lines;
-    return true;
+    // Line by line, none kept: a count of a long history holds one line at a time.
+    const Status read =
+        m_store.readLines(kHistoryFileName, [&tallier](QStringView line) { tallier.add(line); });
+    if (!read)
+        m_dialogs.error(read.error());
+    return read.ok();
 }
 
 void TAnalyseBox::setQuestionCount(const QString &count)
@@ -113,10 +112,10 @@ bool TAnalyseBox::count(std::optional<QStringView> year)
             setQuestionCount(QStringLiteral("0"));
         return true;
     }
-    QStringList history;
-    if (!readHistory(history))
+    CardTallier tallier(year);
+    if (!tallyHistory(tallier))
         return false;
-    const CardTally tally = TallyCards(history, year);
+    const CardTally &tally = tallier.tally();
     m_lines->setStringList(CardListLines(tally, mode()));
     if (year) {
         setQuestionCount(QString::number(tally.questions));

@@ -19,6 +19,7 @@ class QStringListModel;
 
 namespace morvelin {
 
+class CardTallier;
 class Dialogs;
 class TextListStore;
 struct SharedState;
@@ -86,8 +87,9 @@ private:
     // Both counts: the lines of the year, or all lines without one. Only the question
     // count shown differs: a year shows its own, all years the count handed in.
     bool count(std::optional<QStringView> year);
-    // Reads the history file for a count; false, with the error shown, when it cannot.
-    bool readHistory(QStringList &lines);
+    // Walks the history file's lines through the tallier; false, with the error shown,
+    // when the file cannot be read.
+    bool tallyHistory(CardTallier &tallier);
     void setQuestionCount(const QString &count);
 
     Dialogs &m_dialogs;
