@@ -1,4 +1,4 @@
-# Sourced by scripts/run and scripts/test: install the Debian packages Morvelin needs.
+# Sourced by the scripts: install the Debian packages Morvelin needs, and build with a preset.
 # Idempotent: asks apt only when something is missing.
 
 MORVELIN_PACKAGES=(
@@ -33,9 +33,12 @@ morvelin_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# Configures and builds with one of the presets of CMakePresets.json, so the scripts and
+# an engineer's own `cmake --preset NAME` build alike. Further arguments go to the
+# configure step (-DNAME=VALUE).
 morvelin_configure_and_build() {
-    local build_dir=$1
+    local preset=$1
     shift
-    cmake -S . -B "$build_dir" "$@"
-    cmake --build "$build_dir" -j "$(nproc)"
+    cmake --preset "$preset" "$@"
+    cmake --build --preset "$preset" -j "$(nproc)"
 }
