@@ -10,8 +10,9 @@ MORVELIN_PACKAGES=(
     fonts-liberation fonts-dejavu-core  # faces standing in for Tahoma, Arial, MS Sans Serif
 )
 
-# What scripts/test checks the install with: desktop-file-validate, appstreamcli.
-MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream)
+# What scripts/test checks the install with (desktop-file-validate, appstreamcli), and
+# the X client library the start-up benchmark watches the X server with.
+MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream libxcb1-dev)
 
 morvelin_install_packages() {
     local missing=()

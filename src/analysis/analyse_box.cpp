@@ -35,15 +35,18 @@ const QString kQuestions = QStringLiteral("Aantal vragen: ");
 
 TAnalyseBox::TAnalyseBox(Dialogs &dialogs, const TextListStore &store, SharedState &shared,
                          QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint),
+    : OnDemandWindow(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                 | Qt::WindowStaysOnTopHint),
       m_dialogs(dialogs), m_store(store), m_shared(shared)
 {
-    createControls();
+    setObjectName(QStringLiteral("AnalyseBox"));
+    setWindowTitle(QStringLiteral("Analyse"));
 }
 
 void TAnalyseBox::showAnalysis()
 {
+    // Centred by its size, which its controls give it.
+    ensureBuilt();
     const QScreen *screen = QGuiApplication::primaryScreen();
     ShowCentred(this, screen ? screen->availableGeometry() : geometry());
 }

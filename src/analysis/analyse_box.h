@@ -4,10 +4,10 @@
 // It only ever reads the history file.
 
 #include "analysis/analysis_lines.h"
+#include "common/on_demand_window.h"
 
 #include <QStringList>
 #include <QStringView>
-#include <QWidget>
 
 #include <optional>
 
@@ -24,7 +24,8 @@ class Dialogs;
 class TextListStore;
 struct SharedState;
 
-class TAnalyseBox : public QWidget {
+// Built on first need: its lists and buttons need not exist before the main window shows.
+class TAnalyseBox : public OnDemandWindow {
     Q_OBJECT
 
 public:
@@ -69,9 +70,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // In analyse_box_controls.cpp.
+    void buildControls() override;
 
 private:
-    void createControls();
     // The list's context menu and Ctrl+I; the window's own controls stay as they are.
     void addInsightAction();
     bool FormKeyDown(QKeyEvent *event);

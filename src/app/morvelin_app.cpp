@@ -43,9 +43,14 @@ MorvelinApp::~MorvelinApp() = default;
 void MorvelinApp::start()
 {
     m_form1->show();
+    // In the start-up order, once the spread is on the screen: the windows open at once
+    // when they are first asked for.
     AfterFirstPaint(*m_form1, [this] {
         m_helpInfo->ensureBuilt();
+        m_analyseBox->ensureBuilt();
         m_form3->ensureBuilt();
+        m_inzicht->ensureBuilt();
+        m_zoeken->ensureBuilt();
     });
 }
 
@@ -55,10 +60,28 @@ THelpInfo &MorvelinApp::helpInfo() const
     return *m_helpInfo;
 }
 
+TAnalyseBox &MorvelinApp::analyseBox() const
+{
+    m_analyseBox->ensureBuilt();
+    return *m_analyseBox;
+}
+
 TForm3 &MorvelinApp::form3() const
 {
     m_form3->ensureBuilt();
     return *m_form3;
+}
+
+TInzicht &MorvelinApp::inzicht() const
+{
+    m_inzicht->ensureBuilt();
+    return *m_inzicht;
+}
+
+TZoeken &MorvelinApp::zoeken() const
+{
+    m_zoeken->ensureBuilt();
+    return *m_zoeken;
 }
 
 void MorvelinApp::connectMainWindow()

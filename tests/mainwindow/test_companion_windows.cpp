@@ -1,13 +1,17 @@
 // The keys of the main window, the Magic Card box and the help window.
 
+#include "analysis/analyse_box.h"
+#include "analysis/insight_window.h"
 #include "app/application_setup.h"
 #include "app_fixture.h"
 #include "common/picture_box.h"
+#include "history/search_window.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/help_info.h"
 #include "pentagram/pentagram_window.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +32,19 @@ Window *TopLevel()
             return found;
     }
     return nullptr;
+}
+
+// Every window that builds its controls on first need, by its class.
+QMap<QString, OnDemandWindow *> OnDemandWindows()
+{
+    QMap<QString, OnDemandWindow *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *onDemand = qobject_cast<OnDemandWindow *>(window))
+            windows.insert(QString::fromLatin1(onDemand->metaObject()->className())
+                               .remove(QStringLiteral("morvelin::")),
+                           onDemand);
+    }
+    return windows;
 }
 
 // The program just started: its main window shown, its first frame not yet painted.
@@ -203,10 +220,17 @@ private slots:
     {
         JustStarted s;
         QVERIFY(s.help && s.form3);
-        QVERIFY(!s.help->isBuilt() && !s.form3->isBuilt());
+        const QMap<QString, OnDemandWindow *> windows = OnDemandWindows();
+        QCOMPARE(windows.keys(),
+                 QStringList({"TAnalyseBox", "TForm3", "THelpInfo", "TInzicht", "TZoeken"}));
+        for (OnDemandWindow *window : windows)
+            QVERIFY2(!window->isBuilt(), window->metaObject()->className());
         QVERIFY(QTest::qWaitForWindowExposed(&s.app->form1()));
         QTRY_VERIFY(s.help->isBuilt() && s.form3->isBuilt());
-        QVERIFY(!s.help->isVisible() && !s.form3->isVisible());
+        for (OnDemandWindow *window : windows) {
+            QVERIFY2(window->isBuilt(), window->metaObject()->className());
+            QVERIFY2(!window->isVisible(), window->metaObject()->className());
+        }
     }
 
     // Asked for before the first frame, a window is built at once, whole and only once.
@@ -222,6 +246,17 @@ private slots:
         QCOMPARE(FindControl<QLabel>(form3, "ImCirkel")->pixmap().size(), QSize(475, 475));
         QCOMPARE(FindControl<QComboBox>(form3, "Box5")->count(), kCardsPerDeck);
         QCOMPARE(FindControl<QPlainTextEdit>(help, "Memo1")->toPlainText(), HelpText());
+
+        // Opened the way the other windows open them, centred by their built size.
+        const QMap<QString, OnDemandWindow *> windows = OnDemandWindows();
+        qobject_cast<TAnalyseBox *>(windows["TAnalyseBox"])->showAnalysis();
+        QVERIFY(windows["TAnalyseBox"]->isVisible());
+        QCOMPARE(windows["TAnalyseBox"]->size(), QSize(468, 520));
+        qobject_cast<TInzicht *>(windows["TInzicht"])->showInsight(QString());
+        QVERIFY(windows["TInzicht"]->isVisible());
+        qobject_cast<TZoeken *>(windows["TZoeken"])->openSearch();
+        QVERIFY(windows["TZoeken"]->isVisible());
+        QVERIFY(windows["TZoeken"]->findChild<QLineEdit *>("edWoorden"));
 
         // The first frame comes and goes; showing again builds nothing more.
         form3->hide();
