@@ -18,6 +18,18 @@
 
 namespace morvelin {
 
+namespace {
+
+// A window that builds its controls on first need, built before it is handed out.
+template <typename Window>
+Window &Built(const std::unique_ptr<Window> &window)
+{
+    window->ensureBuilt();
+    return *window;
+}
+
+} // namespace
+
 MorvelinApp::MorvelinApp(const Services &services, const QString &listFolder)
     : m_services(services), m_store(listFolder), m_monthNames(LocaleMonthNames(QLocale()))
 {
@@ -56,32 +68,27 @@ void MorvelinApp::start()
 
 THelpInfo &MorvelinApp::helpInfo() const
 {
-    m_helpInfo->ensureBuilt();
-    return *m_helpInfo;
+    return Built(m_helpInfo);
 }
 
 TAnalyseBox &MorvelinApp::analyseBox() const
 {
-    m_analyseBox->ensureBuilt();
-    return *m_analyseBox;
+    return Built(m_analyseBox);
 }
 
 TForm3 &MorvelinApp::form3() const
 {
-    m_form3->ensureBuilt();
-    return *m_form3;
+    return Built(m_form3);
 }
 
 TInzicht &MorvelinApp::inzicht() const
 {
-    m_inzicht->ensureBuilt();
-    return *m_inzicht;
+    return Built(m_inzicht);
 }
 
 TZoeken &MorvelinApp::zoeken() const
 {
-    m_zoeken->ensureBuilt();
-    return *m_zoeken;
+    return Built(m_zoeken);
 }
 
 void MorvelinApp::connectMainWindow()
