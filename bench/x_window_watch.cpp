@@ -50,9 +50,9 @@ std::optional<long long> XWindowWatch::awaitMap(int timeoutMs)
     for (;;) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
             const long long arrived = MonotonicNanoseconds();
-            const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY
-                                && !reinterpret_cast<xcb_map_notify_event_t *>(event)
-                                        ->override_redirect;
+            const bool mapped =
+                (event->response_type & 0x7F) == XCB_MAP_NOTIFY
+                && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
             if (mapped)
                 m_mapped = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
             std::free(event);
