@@ -53,7 +53,7 @@ QString Decode(const uchar *begin, const uchar *end)
     return text;
 }
 
-// The next byte from begin on that is CR or LF: end when there is none.
+// The first such byte from begin on; end when there is none.
 const uchar *Find(const uchar *begin, const uchar *end, uchar byte)
 {
     const void *found = std::memchr(begin, byte, std::size_t(end - begin));

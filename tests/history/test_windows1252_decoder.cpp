@@ -49,8 +49,9 @@ private slots:
         for (int value = 0; value < 256; ++value) {
             const char byte = static_cast<char>(value);
             all.append(byte);
-            QCOMPARE(QString(QChar(Windows1252Character(static_cast<uchar>(value)))),
-                     QtDecoded(QByteArrayView(&byte, 1)));
+            const QString expected = QtDecoded(QByteArrayView(&byte, 1));
+            QCOMPARE(QString(QChar(Windows1252Character(static_cast<uchar>(value)))), expected);
+            QCOMPARE(DecodeWindows1252(QByteArrayView(&byte, 1)), expected);
         }
         QCOMPARE(DecodeWindows1252(all), QtDecoded(all));
         QCOMPARE(DecodeWindows1252(QByteArrayView()), QString());
