@@ -66,6 +66,9 @@ const uchar *Find(const uchar *begin, const uchar *end, uchar byte)
 template <typename OnLine>
 void SplitLines(QByteArrayView bytes, OnLine onLine)
 {
+    // An empty list may have no bytes at all to point at, which memchr must not be given.
+    if (bytes.isEmpty())
+        return;
     const auto *start = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = start + bytes.size();
     const uchar *nextCr = Find(start, end, '\r');

@@ -66,6 +66,7 @@ private slots:
                 bytes.append(static_cast<char>(value)).append(value % 2 ? "\r\n" : "\r");
             return bytes;
         }();
+        QTest::addRow("nothing") << QByteArray();
         QTest::addRow("line breaks only") << QByteArray("\n\r\r\n\n\r\n\r");
         QTest::addRow("a lone CR at the end") << QByteArray("a\r\nb\r");
         QTest::addRow("no final line break") << QByteArray("a\x80\r\n\x9F");
