@@ -222,7 +222,9 @@ private slots:
         QVERIFY(s.help && s.form3);
         const QMap<QString, OnDemandWindow *> windows = OnDemandWindows();
         QCOMPARE(windows.keys(),
-                 QStringList({"TAnalyseBox", "TForm3", "THelpInfo", "TInzicht", "TZoeken"}));
+                 QStringList({QStringLiteral("TAnalyseBox"), QStringLiteral("TForm3"),
+                              QStringLiteral("THelpInfo"), QStringLiteral("TInzicht"),
+                              QStringLiteral("TZoeken")}));
         for (OnDemandWindow *window : windows)
             QVERIFY2(!window->isBuilt(), window->metaObject()->className());
         QVERIFY(QTest::qWaitForWindowExposed(&s.app->form1()));
@@ -248,15 +250,18 @@ private slots:
         QCOMPARE(FindControl<QPlainTextEdit>(help, "Memo1")->toPlainText(), HelpText());
 
         // Opened the way the other windows open them, centred by their built size.
-        const QMap<QString, OnDemandWindow *> windows = OnDemandWindows();
-        qobject_cast<TAnalyseBox *>(windows["TAnalyseBox"])->showAnalysis();
-        QVERIFY(windows["TAnalyseBox"]->isVisible());
-        QCOMPARE(windows["TAnalyseBox"]->size(), QSize(468, 520));
-        qobject_cast<TInzicht *>(windows["TInzicht"])->showInsight(QString());
-        QVERIFY(windows["TInzicht"]->isVisible());
-        qobject_cast<TZoeken *>(windows["TZoeken"])->openSearch();
-        QVERIFY(windows["TZoeken"]->isVisible());
-        QVERIFY(windows["TZoeken"]->findChild<QLineEdit *>("edWoorden"));
+        auto *analysis = TopLevel<TAnalyseBox>();
+        auto *insight = TopLevel<TInzicht>();
+        auto *search = TopLevel<TZoeken>();
+        QVERIFY(analysis && insight && search);
+        analysis->showAnalysis();
+        QVERIFY(analysis->isVisible());
+        QCOMPARE(analysis->size(), QSize(468, 520));
+        insight->showInsight(QString());
+        QVERIFY(insight->isVisible());
+        search->openSearch();
+        QVERIFY(search->isVisible());
+        QVERIFY(search->findChild<QLineEdit *>(QStringLiteral("edWoorden")));
 
         // The first frame comes and goes; showing again builds nothing more.
         form3->hide();
