@@ -38,6 +38,23 @@ int LargestChannelDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
+// The mean difference of the red, green and blue values of two pictures of one size.
+double MeanChannelDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    qint64 total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                     + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(total) / (3.0 * a.width() * a.height());
+}
+
 } // namespace
 
 class TestCardPicture : public QObject {
@@ -46,6 +63,10 @@ class TestCardPicture : public QObject {
 private slots:
     void everyPictureDecodesAtItsDeckSize_data();
     void everyPictureDecodesAtItsDeckSize();
+    void everyHighDensityPictureDecodesAtTwiceItsDeckSize_data();
+    void everyHighDensityPictureDecodesAtTwiceItsDeckSize();
+    void theScreensPixelRatioChoosesThePicture_data();
+    void theScreensPixelRatioChoosesThePicture();
     void decodesLikeQtsOwnReader_data();
     void decodesLikeQtsOwnReader();
     void cardMapsToItsPictureId_data();
@@ -90,6 +111,71 @@ void TestCardPicture::everyPictureDecodesAtItsDeckSize()
         QCOMPARE(picture->size(), size);
         QCOMPARE(DeckPictureSize(deck), size);
     }
+}
+
+// Each card's high-density form: a baseline JPEG at twice the size that shows at the size
+// of the ordinary picture, and the same card: made small again, it matches that picture
+// clearly more closely than its neighbour in the deck does.
+void TestCardPicture::everyHighDensityPictureDecodesAtTwiceItsDeckSize_data()
+{
+    everyPictureDecodesAtItsDeckSize_data();
+}
+
+void TestCardPicture::everyHighDensityPictureDecodesAtTwiceItsDeckSize()
+{
+    QFETCH(DeckId, deck);
+    QFETCH(QSize, size);
+    for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+        const int id = PictureId(deck, card);
+        const QString resource = CardPictureResource(id, PictureDensity::High);
+        const QByteArray jpeg = ResourceBytes(resource);
+        QVERIFY2(!jpeg.isEmpty(), qPrintable(resource));
+        QVERIFY2(jpeg.contains("\xFF\xC0") && !jpeg.contains("\xFF\xC2"), qPrintable(resource));
+        const auto picture = LoadPictureById(id, 2);
+        QVERIFY2(picture.has_value(), qPrintable(resource));
+        QCOMPARE(picture->size(), size * 2);
+        QCOMPARE(picture->devicePixelRatio(), 2.0);
+        QCOMPARE(picture->deviceIndependentSize(), QSizeF(size));
+
+        const QImage small = picture->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto ordinary = LoadPictureById(id);
+        const auto neighbour = LoadPictureById(PictureId(deck, card % kCardsPerDeck + 1));
+        QVERIFY(ordinary && neighbour);
+        const double own = MeanChannelDifference(small, *ordinary);
+        const double other = MeanChannelDifference(small, *neighbour);
+        QVERIFY2(own < 6 && own * 1.5 < other,
+                 qPrintable(QStringLiteral("%1: %2 against its own, %3 against the next")
+                                .arg(resource)
+                                .arg(own)
+                                .arg(other)));
+    }
+}
+
+// Each row loads the same card, right after the row before it: a picture kept for one
+// density is never handed out for the other.
+void TestCardPicture::theScreensPixelRatioChoosesThePicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("pictureRatio");
+    QTest::newRow("1") << 1.0 << QSize(95, 147) << 1.0;
+    QTest::newRow("2") << 2.0 << QSize(190, 294) << 2.0;
+    QTest::newRow("1 again") << 1.0 << QSize(95, 147) << 1.0;
+    QTest::newRow("1.25") << 1.25 << QSize(190, 294) << 2.0;
+    QTest::newRow("0.5") << 0.5 << QSize(95, 147) << 1.0;
+    QTest::newRow("3") << 3.0 << QSize(190, 294) << 2.0;
+}
+
+void TestCardPicture::theScreensPixelRatioChoosesThePicture()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, pictureRatio);
+    const auto picture = LoadCardPicture(kThierens, 21, ratio);
+    QVERIFY(picture.has_value());
+    QCOMPARE(picture->size(), pixels);
+    QCOMPARE(picture->devicePixelRatio(), pictureRatio);
+    QCOMPARE(picture->deviceIndependentSize(), QSizeF(95, 147));
 }
 
 // Qt's own JPEG reader, a decoder of its own, sees the same colours in every picture:
