@@ -11,8 +11,9 @@ MORVELIN_PACKAGES=(
     fonts-liberation fonts-dejavu-core  # faces standing in for Tahoma, Arial, MS Sans Serif
 )
 
-# What scripts/test checks the install with: desktop-file-validate, appstreamcli.
-MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream)
+# What scripts/test checks the install and the package with: desktop-file-validate,
+# appstreamcli, appstream-util, lintian, and dpkg-shlibdeps and file for the package.
+MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream appstream-util lintian dpkg-dev file)
 
 morvelin_install_packages() {
     local missing=()
