@@ -21,38 +21,32 @@ QByteArray ResourceBytes(const QString &path)
     return file.readAll();
 }
 
-// The largest difference of a red, green or blue value between two pictures of one size.
-int LargestChannelDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
+// How far apart the red, green and blue values of two pictures of one size lie: the
+// largest difference and the mean one (256 both for pictures of different sizes).
+struct ChannelDifference {
+    int largest = 256;
+    double mean = 256;
+};
 
-// The mean difference of the red, green and blue values of two pictures of one size.
-double MeanChannelDifference(const QImage &a, const QImage &b)
+ChannelDifference CompareChannels(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
-        return 256;
+        return {};
+    int largest = 0;
     qint64 total = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                     + std::abs(qBlue(p) - qBlue(q));
+            for (const int difference :
+                 {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                  std::abs(qBlue(p) - qBlue(q))}) {
+                largest = std::max(largest, difference);
+                total += difference;
+            }
         }
     }
-    return double(total) / (3.0 * a.width() * a.height());
+    return {largest, double(total) / (3.0 * a.width() * a.height())};
 }
 
 } // namespace
@@ -141,8 +135,8 @@ void TestCardPicture::everyHighDensityPictureDecodesAtTwiceItsDeckSize()
         const auto ordinary = LoadPictureById(id);
         const auto neighbour = LoadPictureById(PictureId(deck, card % kCardsPerDeck + 1));
         QVERIFY(ordinary && neighbour);
-        const double own = MeanChannelDifference(small, *ordinary);
-        const double other = MeanChannelDifference(small, *neighbour);
+        const double own = CompareChannels(small, *ordinary).mean;
+        const double other = CompareChannels(small, *neighbour).mean;
         QVERIFY2(own < 6 && own * 1.5 < other,
                  qPrintable(QStringLiteral("%1: %2 against its own, %3 against the next")
                                 .arg(resource)
@@ -196,10 +190,10 @@ void TestCardPicture::decodesLikeQtsOwnReader()
         QVERIFY2(!reference.isNull(), qPrintable(QString::number(id)));
         const auto decoded = DecodeJpeg(jpeg);
         QVERIFY2(decoded.has_value(), qPrintable(QString::number(id)));
-        QVERIFY2(LargestChannelDifference(*decoded, reference) <= 2,
+        QVERIFY2(CompareChannels(*decoded, reference).largest <= 2,
                  qPrintable(QStringLiteral("picture %1: %2")
                                 .arg(id)
-                                .arg(LargestChannelDifference(*decoded, reference))));
+                                .arg(CompareChannels(*decoded, reference).largest)));
     }
 }
 
@@ -283,7 +277,7 @@ void TestCardPicture::goodPictureAfterADamagedStream()
     QVERIFY(!DecodeJpeg(stream).has_value());
     const auto picture = DecodeJpeg(good);
     QVERIFY(picture.has_value());
-    QVERIFY(LargestChannelDifference(*picture, reference) <= 2);
+    QVERIFY(CompareChannels(*picture, reference).largest <= 2);
 }
 
 void TestCardPicture::picturesOfADeckDiffer_data()
