@@ -42,7 +42,7 @@ QIcon ProgramIcon()
 {
     QIcon embedded;
     for (const int size : {48, 128, 256})
-        embedded.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/morvelin.png").arg(size),
+        embedded.addFile(QStringLiteral(":/program-icon/%1x%1/apps/morvelin.png").arg(size),
                          QSize(size, size));
     return QIcon::fromTheme(QStringLiteral("morvelin"), embedded);
 }

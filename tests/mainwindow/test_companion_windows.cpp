@@ -226,7 +226,7 @@ private slots:
         const QImage shown =
             f.window->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), QSize(48, 48));
-        const QImage own = QImage(QStringLiteral(":/icons/hicolor/48x48/apps/morvelin.png"))
+        const QImage own = QImage(QStringLiteral(":/program-icon/48x48/apps/morvelin.png"))
                                .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown, installed ? red : own);
     }
