@@ -5,13 +5,15 @@ MORVELIN_PACKAGES=(
     cmake g++ pkg-config            # build
     clang-format                    # the formatting check of scripts/test
     qt6-base-dev                    # Qt 6 Core, Gui, Widgets, Test
+    qt6-svg-dev                     # tools/cardart writes the scalable icon
     qt6-translations-l10n           # Dutch texts of Qt's own dialog buttons
     libturbojpeg0-dev               # decoding the card pictures
     fonts-liberation fonts-dejavu-core  # faces standing in for Tahoma, Arial, MS Sans Serif
 )
 
-# What scripts/test checks the install with: desktop-file-validate, appstreamcli.
-MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream)
+# What scripts/test checks the install and the package with: desktop-file-validate,
+# appstreamcli, appstream-util, lintian, and dpkg-shlibdeps and file for the package.
+MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream appstream-util lintian dpkg-dev file)
 
 morvelin_install_packages() {
     local missing=()
