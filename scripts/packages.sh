@@ -10,9 +10,12 @@ MORVELIN_PACKAGES=(
     fonts-liberation fonts-dejavu-core  # faces standing in for Tahoma, Arial, MS Sans Serif
 )
 
-# What scripts/test checks the install with (desktop-file-validate, appstreamcli), and
-# the X client library the start-up benchmark watches the X server with.
-MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream libxcb1-dev)
+# What scripts/test needs beyond the program: what it checks the install and the package
+# with (desktop-file-validate, appstreamcli, appstream-util, lintian, and dpkg-shlibdeps
+# and file for the package), Qt's SVG writer for tools/cardart's scalable icon, and the
+# X client library the start-up benchmark watches the X server with.
+MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream appstream-util lintian dpkg-dev file
+    qt6-svg-dev libxcb1-dev)
 
 morvelin_install_packages() {
     local missing=()

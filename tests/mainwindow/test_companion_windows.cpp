@@ -11,11 +11,14 @@
 #include "pentagram/pentagram_window.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace morvelin;
 using morvelin::test::AppFixture;
@@ -197,6 +200,52 @@ private slots:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), "OK");
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), "Annuleren");
+    }
+
+    // Every window carries the program's icon: the icon theme's where one is installed,
+    // the program's own otherwise. A red square stands for the installed one.
+    void windowsCarryTheProgramsIcon_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed in the icon theme") << true;
+        QTest::newRow("not installed") << false;
+    }
+
+    void windowsCarryTheProgramsIcon()
+    {
+        QFETCH(bool, installed);
+        QTemporaryDir icons;
+        QVERIFY(icons.isValid());
+        const QDir theme(icons.filePath(QStringLiteral("hicolor")));
+        QVERIFY(theme.mkpath(QStringLiteral("48x48/apps")));
+        QFile index(theme.filePath(QStringLiteral("index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                    "[48x48/apps]\nSize=48\nType=Fixed\n");
+        index.close();
+        QImage red(48, 48, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        if (installed)
+            QVERIFY(red.save(theme.filePath(QStringLiteral("48x48/apps/morvelin.png"))));
+
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(searchPaths);
+            QIcon::setThemeName(themeName);
+        });
+        QIcon::setThemeSearchPaths({icons.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        SetUpApplication(*qApp);
+
+        AppFixture f;
+        QVERIFY(f.open());
+        const QImage shown =
+            f.window->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(48, 48));
+        const QImage own = QImage(QStringLiteral(":/program-icon/48x48/apps/morvelin.png"))
+                               .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, installed ? red : own);
     }
 
     void helpWindow()
