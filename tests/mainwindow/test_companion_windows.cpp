@@ -236,7 +236,7 @@ private slots:
         });
         QIcon::setThemeSearchPaths({icons.path()});
         QIcon::setThemeName(QStringLiteral("hicolor"));
-        SetUpApplication(*qApp);
+        SetProgramIcon();
 
         AppFixture f;
         QVERIFY(f.open());
