@@ -1,5 +1,6 @@
 # Installs the build into PREFIX and checks what the desktop finds there: the program
-# the menu entry starts, the icon it names at each size, and the metainfo's launchable.
+# the menu entry starts, the icon it names at each size and scalable, the metainfo's
+# launchable, and the copyright and changelog Debian wants beside them.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -38,6 +39,27 @@ foreach(size 48 128 256)
         message(FATAL_ERROR "${png} is ${width} x ${height}")
     endif()
 endforeach()
+
+# The scalable icon: an SVG document whose own size is that of the largest picture.
+set(svg ${PREFIX}/share/icons/hicolor/scalable/apps/${icon}.svg)
+if(NOT EXISTS ${svg})
+    message(FATAL_ERROR "no scalable icon ${icon}: ${svg}")
+endif()
+file(READ ${svg} document)
+if(NOT document MATCHES "<svg width=\"256\" height=\"256\"[ \n]+viewBox=\"0 0 256 256\"")
+    message(FATAL_ERROR "${svg} is not a 256 × 256 SVG document")
+endif()
+
+set(doc ${PREFIX}/share/doc/morvelin)
+file(STRINGS ${doc}/copyright format LIMIT_COUNT 1)
+if(NOT format MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$")
+    message(FATAL_ERROR "${doc}/copyright is not machine-readable: ${format}")
+endif()
+# A gzip stream without a time stamp (bytes 4..7 are zero), so two builds give the same bytes.
+file(READ ${doc}/changelog.gz gzip_header LIMIT 8 HEX)
+if(NOT gzip_header MATCHES "^1f8b08..00000000$")
+    message(FATAL_ERROR "${doc}/changelog.gz is not gzip without a time stamp: ${gzip_header}")
+endif()
 
 file(READ ${metainfo} component)
 if(NOT component MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")

@@ -55,27 +55,30 @@ QString CardSearchText(DeckId deck, int row)
     return CardNumberCodes(card);
 }
 
+void CardTallier::add(QStringView line)
+{
+    if (!InTallyYear(line, m_year))
+        return;
+    ++m_tally.questions;
+    const Result<SavedSpread> spread = ReadSavedSpread(line);
+    if (!spread)
+        return;
+    const ChosenCards &cards = spread->cards;
+    const auto &deckRows = Rows()[spread->deck];
+    const auto countCard = [&](CardNo card) { ++m_tally.counts[deckRows[card.number()]]; };
+    countCard(cards[1]);
+    if (cards[2] != cards[1])
+        countCard(cards[2]);
+    if (cards[3] != cards[1] && cards[3] != cards[2])
+        countCard(cards[3]);
+}
+
 CardTally TallyCards(const QStringList &lines, std::optional<QStringView> year)
 {
-    const RowTable &rows = Rows();
-    CardTally tally;
-    for (const QString &line : lines) {
-        if (!InTallyYear(line, year))
-            continue;
-        ++tally.questions;
-        const Result<SavedSpread> spread = ReadSavedSpread(line);
-        if (!spread)
-            continue;
-        const ChosenCards &cards = spread->cards;
-        const auto &deckRows = rows[spread->deck];
-        const auto countCard = [&](CardNo card) { ++tally.counts[deckRows[card.number()]]; };
-        countCard(cards[1]);
-        if (cards[2] != cards[1])
-            countCard(cards[2]);
-        if (cards[3] != cards[1] && cards[3] != cards[2])
-            countCard(cards[3]);
-    }
-    return tally;
+    CardTallier tallier(year);
+    for (const QString &line : lines)
+        tallier.add(line);
+    return tallier.tally();
 }
 
 } // namespace morvelin

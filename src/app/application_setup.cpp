@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -37,13 +38,28 @@ void InstallDutchTranslations(QApplication &app)
 
 } // namespace
 
+QIcon ProgramIcon()
+{
+    QIcon embedded;
+    for (const int size : {48, 128, 256})
+        embedded.addFile(QStringLiteral(":/program-icon/%1x%1/apps/morvelin.png").arg(size),
+                         QSize(size, size));
+    return QIcon::fromTheme(QStringLiteral("morvelin"), embedded);
+}
+
 void SetUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Morvelin"));
-    // The desktop finds the menu entry of the program's windows, and with it their icon.
+    // The desktop finds the menu entry of the program's windows, and with it their icon;
+    // window managers that read no menu entries take the icon the windows carry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morvelin.Morvelin"));
     InstallFontSubstitutions();
     InstallDutchTranslations(app);
+}
+
+void SetProgramIcon()
+{
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace morvelin

@@ -46,11 +46,11 @@ public:
     TAboutBox &aboutBox() const { return *m_aboutBox; }
     THelpInfo &helpInfo() const;
     TVerleden &verleden() const { return *m_verleden; }
-    TAnalyseBox &analyseBox() const { return *m_analyseBox; }
+    TAnalyseBox &analyseBox() const;
     TForm3 &form3() const;
     TForm4 &form4() const { return *m_form4; }
-    TInzicht &inzicht() const { return *m_inzicht; }
-    TZoeken &zoeken() const { return *m_zoeken; }
+    TInzicht &inzicht() const;
+    TZoeken &zoeken() const;
 
     // True while the spread on the main window is already in the history file: set by
     // a save and by opening a saved spread, cleared whenever a chooser of the main window

@@ -16,9 +16,15 @@ QSize DeckPictureSize(DeckId deck)
     return {kWidths[DeckIndex(deck)], 147};
 }
 
-QString CardPictureResource(int pictureId)
+PictureDensity DensityForPixelRatio(qreal devicePixelRatio)
 {
-    return QStringLiteral(":/cards/%1.jpg").arg(pictureId, 3, 10, QLatin1Char('0'));
+    return devicePixelRatio > 1 ? PictureDensity::High : PictureDensity::Normal;
+}
+
+QString CardPictureResource(int pictureId, PictureDensity density)
+{
+    const QLatin1String folder(density == PictureDensity::High ? "cards@2x" : "cards");
+    return QStringLiteral(":/%1/%2.jpg").arg(folder).arg(pictureId, 3, 10, QLatin1Char('0'));
 }
 
 namespace {
@@ -78,36 +84,41 @@ std::optional<QImage> DecodeJpeg(QByteArrayView jpeg)
 
 namespace {
 
-std::optional<QImage> DecodeResource(int pictureId)
+std::optional<QImage> DecodeResource(int pictureId, PictureDensity density)
 {
-    QFile resource(CardPictureResource(pictureId));
+    QFile resource(CardPictureResource(pictureId, density));
     if (!resource.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return DecodeJpeg(resource.readAll());
+    std::optional<QImage> picture = DecodeJpeg(resource.readAll());
+    if (picture && density == PictureDensity::High)
+        picture->setDevicePixelRatio(2);
+    return picture;
 }
 
 } // namespace
 
-std::optional<QImage> LoadPictureById(int pictureId)
+std::optional<QImage> LoadPictureById(int pictureId, qreal devicePixelRatio)
 {
     if (pictureId < 1 || pictureId > kPictureCount)
         return std::nullopt;
+    const PictureDensity density = DensityForPixelRatio(devicePixelRatio);
     // The least lately shown picture makes room. A copy handed out shares the kept
     // pixels until its holder changes it.
     thread_local QCache<int, QImage> kept(kKeptPictureCount);
-    if (const QImage *picture = kept.object(pictureId))
+    const int key = density == PictureDensity::High ? -pictureId : pictureId;
+    if (const QImage *picture = kept.object(key))
         return *picture;
-    std::optional<QImage> picture = DecodeResource(pictureId);
+    std::optional<QImage> picture = DecodeResource(pictureId, density);
     if (picture)
-        kept.insert(pictureId, new QImage(*picture));
+        kept.insert(key, new QImage(*picture));
     return picture;
 }
 
-std::optional<QImage> LoadCardPicture(DeckId deck, CardNo card)
+std::optional<QImage> LoadCardPicture(DeckId deck, CardNo card, qreal devicePixelRatio)
 {
     if (!card.isCard())
         return std::nullopt;
-    return LoadPictureById(PictureId(deck, card));
+    return LoadPictureById(PictureId(deck, card), devicePixelRatio);
 }
 
 } // namespace morvelin

@@ -20,8 +20,13 @@ void PictureBox::setPicture(const std::optional<QImage> &picture)
         return;
     }
     QImage shown = *picture;
-    if (shown.width() > width() || shown.height() > height())
-        shown = shown.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A high-density picture is measured at the size it shows, and keeps its density.
+    const QSizeF shownSize = shown.deviceIndependentSize();
+    if (shownSize.width() > width() || shownSize.height() > height()) {
+        const qreal ratio = shown.devicePixelRatio();
+        shown = shown.scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+    }
     setPixmap(QPixmap::fromImage(shown));
 }
 
@@ -32,7 +37,8 @@ bool PictureBox::hasPicture() const
 
 void ShowCardPicture(PictureBox &box, DeckId deck, CardNo card, Dialogs &dialogs)
 {
-    const std::optional<QImage> picture = LoadCardPicture(deck, card);
+    // The box's screen chooses the picture: twice the pixels on a high-density one.
+    const std::optional<QImage> picture = LoadCardPicture(deck, card, box.devicePixelRatio());
     if (!picture)
         dialogs.message(QString::fromUtf8(kMissingCardPictureMessage));
     box.setPicture(picture);

@@ -21,21 +21,32 @@ QByteArray ResourceBytes(const QString &path)
     return file.readAll();
 }
 
-// The largest difference of a red, green or blue value between two pictures of one size.
-int LargestChannelDifference(const QImage &a, const QImage &b)
+// How far apart the red, green and blue values of two pictures of one size lie: the
+// largest difference and the mean one (256 both for pictures of different sizes).
+struct ChannelDifference {
+    int largest = 256;
+    double mean = 256;
+};
+
+ChannelDifference CompareChannels(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
-        return 256;
+        return {};
     int largest = 0;
+    qint64 total = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            for (const int difference :
+                 {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                  std::abs(qBlue(p) - qBlue(q))}) {
+                largest = std::max(largest, difference);
+                total += difference;
+            }
         }
     }
-    return largest;
+    return {largest, double(total) / (3.0 * a.width() * a.height())};
 }
 
 } // namespace
@@ -46,6 +57,10 @@ class TestCardPicture : public QObject {
 private slots:
     void everyPictureDecodesAtItsDeckSize_data();
     void everyPictureDecodesAtItsDeckSize();
+    void everyHighDensityPictureDecodesAtTwiceItsDeckSize_data();
+    void everyHighDensityPictureDecodesAtTwiceItsDeckSize();
+    void theScreensPixelRatioChoosesThePicture_data();
+    void theScreensPixelRatioChoosesThePicture();
     void decodesLikeQtsOwnReader_data();
     void decodesLikeQtsOwnReader();
     void cardMapsToItsPictureId_data();
@@ -92,6 +107,72 @@ void TestCardPicture::everyPictureDecodesAtItsDeckSize()
     }
 }
 
+// Each card's high-density form: a baseline JPEG at twice the size that shows at the size
+// of the ordinary picture, and the same card: made small again, it matches that picture
+// clearly more closely than its neighbour in the deck does.
+void TestCardPicture::everyHighDensityPictureDecodesAtTwiceItsDeckSize_data()
+{
+    everyPictureDecodesAtItsDeckSize_data();
+}
+
+void TestCardPicture::everyHighDensityPictureDecodesAtTwiceItsDeckSize()
+{
+    QFETCH(DeckId, deck);
+    QFETCH(QSize, size);
+    for (const CardNo card : kAllCards) {
+        const int id = PictureId(deck, card);
+        const QString resource = CardPictureResource(id, PictureDensity::High);
+        const QByteArray jpeg = ResourceBytes(resource);
+        QVERIFY2(!jpeg.isEmpty(), qPrintable(resource));
+        QVERIFY2(jpeg.contains("\xFF\xC0") && !jpeg.contains("\xFF\xC2"), qPrintable(resource));
+        const auto picture = LoadPictureById(id, 2);
+        QVERIFY2(picture.has_value(), qPrintable(resource));
+        QCOMPARE(picture->size(), size * 2);
+        QCOMPARE(picture->devicePixelRatio(), 2.0);
+        QCOMPARE(picture->deviceIndependentSize(), QSizeF(size));
+
+        const QImage small = picture->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto ordinary = LoadPictureById(id);
+        const auto neighbour =
+            LoadPictureById(PictureId(deck, CardNo(card.number() % kCardsPerDeck + 1)));
+        QVERIFY(ordinary && neighbour);
+        const double own = CompareChannels(small, *ordinary).mean;
+        const double other = CompareChannels(small, *neighbour).mean;
+        QVERIFY2(own < 6 && own * 1.5 < other,
+                 qPrintable(QStringLiteral("%1: %2 against its own, %3 against the next")
+                                .arg(resource)
+                                .arg(own)
+                                .arg(other)));
+    }
+}
+
+// Each row loads the same card, right after the row before it: a picture kept for one
+// density is never handed out for the other.
+void TestCardPicture::theScreensPixelRatioChoosesThePicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("pictureRatio");
+    QTest::newRow("1") << 1.0 << QSize(95, 147) << 1.0;
+    QTest::newRow("2") << 2.0 << QSize(190, 294) << 2.0;
+    QTest::newRow("1 again") << 1.0 << QSize(95, 147) << 1.0;
+    QTest::newRow("1.25") << 1.25 << QSize(190, 294) << 2.0;
+    QTest::newRow("0.5") << 0.5 << QSize(95, 147) << 1.0;
+    QTest::newRow("3") << 3.0 << QSize(190, 294) << 2.0;
+}
+
+void TestCardPicture::theScreensPixelRatioChoosesThePicture()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, pictureRatio);
+    const auto picture = LoadCardPicture(DeckId::Thierens, CardNo(21), ratio);
+    QVERIFY(picture.has_value());
+    QCOMPARE(picture->size(), pixels);
+    QCOMPARE(picture->devicePixelRatio(), pictureRatio);
+    QCOMPARE(picture->deviceIndependentSize(), QSizeF(95, 147));
+}
+
 // Qt's own JPEG reader, a decoder of its own, sees the same colours in every picture:
 // a mix-up of the channels or of the pixel layout shows at once.
 void TestCardPicture::decodesLikeQtsOwnReader_data()
@@ -110,10 +191,10 @@ void TestCardPicture::decodesLikeQtsOwnReader()
         QVERIFY2(!reference.isNull(), qPrintable(QString::number(id)));
         const auto decoded = DecodeJpeg(jpeg);
         QVERIFY2(decoded.has_value(), qPrintable(QString::number(id)));
-        QVERIFY2(LargestChannelDifference(*decoded, reference) <= 2,
+        QVERIFY2(CompareChannels(*decoded, reference).largest <= 2,
                  qPrintable(QStringLiteral("picture %1: %2")
                                 .arg(id)
-                                .arg(LargestChannelDifference(*decoded, reference))));
+                                .arg(CompareChannels(*decoded, reference).largest)));
     }
 }
 
@@ -197,7 +278,7 @@ void TestCardPicture::goodPictureAfterADamagedStream()
     QVERIFY(!DecodeJpeg(stream).has_value());
     const auto picture = DecodeJpeg(good);
     QVERIFY(picture.has_value());
-    QVERIFY(LargestChannelDifference(*picture, reference) <= 2);
+    QVERIFY(CompareChannels(*picture, reference).largest <= 2);
 }
 
 void TestCardPicture::picturesOfADeckDiffer_data()

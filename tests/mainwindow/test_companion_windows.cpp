@@ -1,17 +1,24 @@
 // The keys of the main window, the Magic Card box and the help window.
 
+#include "analysis/analyse_box.h"
+#include "analysis/insight_window.h"
 #include "app/application_setup.h"
 #include "app_fixture.h"
 #include "common/picture_box.h"
+#include "history/search_window.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/help_info.h"
 #include "pentagram/pentagram_window.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace morvelin;
 using namespace Qt::StringLiterals;
@@ -29,6 +36,19 @@ Window *TopLevel()
             return found;
     }
     return nullptr;
+}
+
+// Every window that builds its controls on first need, by its class.
+QMap<QString, OnDemandWindow *> OnDemandWindows()
+{
+    QMap<QString, OnDemandWindow *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *onDemand = qobject_cast<OnDemandWindow *>(window))
+            windows.insert(QString::fromLatin1(onDemand->metaObject()->className())
+                               .remove(QStringLiteral("morvelin::")),
+                           onDemand);
+    }
+    return windows;
 }
 
 // The program just started: its main window shown, its first frame not yet painted.
@@ -184,6 +204,52 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Annuleren"_s);
     }
 
+    // Every window carries the program's icon: the icon theme's where one is installed,
+    // the program's own otherwise. A red square stands for the installed one.
+    void windowsCarryTheProgramsIcon_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed in the icon theme") << true;
+        QTest::newRow("not installed") << false;
+    }
+
+    void windowsCarryTheProgramsIcon()
+    {
+        QFETCH(bool, installed);
+        QTemporaryDir icons;
+        QVERIFY(icons.isValid());
+        const QDir theme(icons.filePath(QStringLiteral("hicolor")));
+        QVERIFY(theme.mkpath(QStringLiteral("48x48/apps")));
+        QFile index(theme.filePath(QStringLiteral("index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                    "[48x48/apps]\nSize=48\nType=Fixed\n");
+        index.close();
+        QImage red(48, 48, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        if (installed)
+            QVERIFY(red.save(theme.filePath(QStringLiteral("48x48/apps/morvelin.png"))));
+
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(searchPaths);
+            QIcon::setThemeName(themeName);
+        });
+        QIcon::setThemeSearchPaths({icons.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        SetProgramIcon();
+
+        AppFixture f;
+        QVERIFY(f.open());
+        const QImage shown =
+            f.window->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(48, 48));
+        const QImage own = QImage(QStringLiteral(":/program-icon/48x48/apps/morvelin.png"))
+                               .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, installed ? red : own);
+    }
+
     void helpWindow()
     {
         AppFixture f;
@@ -205,10 +271,19 @@ private slots:
     {
         JustStarted s;
         QVERIFY(s.help && s.form3);
-        QVERIFY(!s.help->isBuilt() && !s.form3->isBuilt());
+        const QMap<QString, OnDemandWindow *> windows = OnDemandWindows();
+        QCOMPARE(windows.keys(),
+                 QStringList({QStringLiteral("TAnalyseBox"), QStringLiteral("TForm3"),
+                              QStringLiteral("THelpInfo"), QStringLiteral("TInzicht"),
+                              QStringLiteral("TZoeken")}));
+        for (OnDemandWindow *window : windows)
+            QVERIFY2(!window->isBuilt(), window->metaObject()->className());
         QVERIFY(QTest::qWaitForWindowExposed(&s.app->form1()));
         QTRY_VERIFY(s.help->isBuilt() && s.form3->isBuilt());
-        QVERIFY(!s.help->isVisible() && !s.form3->isVisible());
+        for (OnDemandWindow *window : windows) {
+            QVERIFY2(window->isBuilt(), window->metaObject()->className());
+            QVERIFY2(!window->isVisible(), window->metaObject()->className());
+        }
     }
 
     // Asked for before the first frame, a window is built at once, whole and only once.
@@ -224,6 +299,20 @@ private slots:
         QCOMPARE(FindControl<QLabel>(form3, "ImCirkel")->pixmap().size(), QSize(475, 475));
         QCOMPARE(FindControl<QComboBox>(form3, "Box5")->count(), kCardsPerDeck);
         QCOMPARE(FindControl<QPlainTextEdit>(help, "Memo1")->toPlainText(), HelpText());
+
+        // Opened the way the other windows open them, centred by their built size.
+        auto *analysis = TopLevel<TAnalyseBox>();
+        auto *insight = TopLevel<TInzicht>();
+        auto *search = TopLevel<TZoeken>();
+        QVERIFY(analysis && insight && search);
+        analysis->showAnalysis(QString());
+        QVERIFY(analysis->isVisible());
+        QCOMPARE(analysis->size(), QSize(468, 520));
+        insight->showInsight(QString());
+        QVERIFY(insight->isVisible());
+        search->openSearch();
+        QVERIFY(search->isVisible());
+        QVERIFY(search->findChild<QLineEdit *>(QStringLiteral("edWoorden")));
 
         // The first frame comes and goes; showing again builds nothing more.
         form3->hide();

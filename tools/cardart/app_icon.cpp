@@ -4,10 +4,13 @@
 #include "deck_style.h"
 #include "emblem_kit.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -143,6 +146,15 @@ void DrawLeaning(QPainter &p, qreal degrees, void (*draw)(QPainter &, const Line
     p.restore();
 }
 
+// The three cards on the board, in its coordinates.
+void PaintAppIcon(QPainter &p, const Lines &lines)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawLeaning(p, -kFan, DrawRiderWaite, lines);
+    DrawLeaning(p, kFan, DrawEtteilla, lines);
+    DrawLeaning(p, 0, DrawThierens, lines);
+}
+
 } // namespace
 
 QImage RenderAppIcon(int size)
@@ -151,15 +163,32 @@ QImage RenderAppIcon(int size)
     big.fill(Qt::transparent);
     {
         QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
         p.scale(big.width() / kBoard, big.height() / kBoard);
-        const Lines lines{kBoard / size};
-        DrawLeaning(p, -kFan, DrawRiderWaite, lines);
-        DrawLeaning(p, kFan, DrawEtteilla, lines);
-        DrawLeaning(p, 0, DrawThierens, lines);
+        PaintAppIcon(p, Lines{kBoard / size});
     }
     return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray RenderScalableAppIcon()
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setTitle(QStringLiteral("Morvelin"));
+    generator.setSize(QSize(int(kBoard), int(kBoard)));
+    generator.setViewBox(QRectF(0, 0, kBoard, kBoard));
+    {
+        QPainter p(&generator);
+        // The lines of the largest picture: scaled up, the finest ones keep their place.
+        PaintAppIcon(p, Lines{1});
+    }
+    // The generator gives the size in millimetres, which renderers turn into pixels at 90
+    // or at 96 dots per inch; an icon gives it in pixels.
+    QString document = QString::fromUtf8(svg.data());
+    static const QRegularExpression size(QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
+    document.replace(size, QStringLiteral(R"(<svg width="%1" height="%1")").arg(int(kBoard)));
+    return document.toUtf8();
 }
 
 } // namespace cardart

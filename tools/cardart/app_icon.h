@@ -3,6 +3,7 @@
 // (Rider Waite left, Etteilla right, Thierens in front with the Magic Card's star), on a
 // transparent ground.
 
+#include <QByteArray>
 #include <QImage>
 
 namespace cardart {
@@ -12,5 +13,8 @@ inline constexpr int kAppIconSizes[] = {48, 128, 256};
 
 // A square ARGB picture of the given size in pixels.
 QImage RenderAppIcon(int size);
+
+// The same icon as an SVG document of 256 × 256 units, for the theme's scalable folder.
+QByteArray RenderScalableAppIcon();
 
 } // namespace cardart

@@ -42,15 +42,16 @@ void AddGrain(QImage &picture, const CardFace &face)
 
 } // namespace
 
-QImage RenderCard(const CardFace &face)
+QImage RenderCard(const CardFace &face, int density)
 {
-    const QSize size = morvelin::DeckPictureSize(face.deck);
+    // The card is drawn in the coordinates of its ordinary picture at every density.
+    const QSize size = morvelin::DeckPictureSize(face.deck) * density;
     QImage big(size * kOversample, QImage::Format_RGB32);
     big.fill(Qt::white);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kOversample, kOversample);
+        p.scale(kOversample * density, kOversample * density);
         DrawCardBackground(p, face);
         const DeckStyle &style = StyleOf(face.deck);
         p.save();

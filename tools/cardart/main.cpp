@@ -22,7 +22,10 @@
 
 namespace {
 
+// The ordinary pictures keep their small lettering sharp; at twice the size the same
+// lettering has four times the pixels, and a lower quality looks the same at a third less.
 constexpr int kJpegQuality = 97;
+constexpr int kHighDensityJpegQuality = 92;
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
@@ -48,7 +51,7 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption resources(
         QStringLiteral("resources"),
-        QStringLiteral("Folder to write cards/NNN.jpg and pentagram.gif to."),
+        QStringLiteral("Folder to write cards/NNN.jpg, cards@2x/NNN.jpg and pentagram.gif to."),
         QStringLiteral("dir"), QStringLiteral(MORVELIN_RESOURCES_DIR));
     const QCommandLineOption sheet(QStringLiteral("sheet"),
                                    QStringLiteral("Also write a contact sheet PNG of all cards."),
@@ -70,21 +73,36 @@ int main(int argc, char **argv)
     }
 
     const QDir out(parser.value(resources));
-    if (!out.mkpath(QStringLiteral("cards"))) {
-        std::fprintf(stderr, "cardart: cannot create %s/cards\n", qPrintable(out.path()));
-        return 1;
+    // The ordinary pictures, and their high-density forms twice the size.
+    const struct {
+        const char *folder;
+        int density;
+        int quality;
+    } densities[] = {{"cards", 1, kJpegQuality}, {"cards@2x", 2, kHighDensityJpegQuality}};
+    for (const auto &density : densities) {
+        if (!out.mkpath(QLatin1String(density.folder))) {
+            std::fprintf(stderr, "cardart: cannot create %s/%s\n", qPrintable(out.path()),
+                         density.folder);
+            return 1;
+        }
     }
 
     std::vector<QImage> pictures;
     for (const morvelin::DeckId deck : morvelin::kDecks) {
         for (const morvelin::CardNo card : morvelin::kAllCards) {
-            const QImage picture = cardart::RenderCard(cardart::MakeCardFace(deck, card));
-            const auto jpeg = cardart::EncodeBaselineJpeg(picture, kJpegQuality);
-            const QString name = QStringLiteral("cards/%1.jpg")
-                                     .arg(morvelin::PictureId(deck, card), 3, 10, QLatin1Char('0'));
-            if (!jpeg || !WriteFile(out.filePath(name), *jpeg))
-                return 1;
-            pictures.push_back(picture);
+            const cardart::CardFace face = cardart::MakeCardFace(deck, card);
+            for (const auto &density : densities) {
+                const QImage picture = cardart::RenderCard(face, density.density);
+                const auto jpeg = cardart::EncodeBaselineJpeg(picture, density.quality);
+                const QString name =
+                    QStringLiteral("%1/%2.jpg")
+                        .arg(QLatin1String(density.folder))
+                        .arg(morvelin::PictureId(deck, card), 3, 10, QLatin1Char('0'));
+                if (!jpeg || !WriteFile(out.filePath(name), *jpeg))
+                    return 1;
+                if (density.density == 1)
+                    pictures.push_back(picture);
+            }
         }
     }
 
@@ -101,6 +119,11 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    const QString scalable = QStringLiteral("hicolor/scalable/apps");
+    if (!iconTheme.mkpath(scalable)
+        || !WriteFile(iconTheme.filePath(scalable + QStringLiteral("/morvelin.svg")),
+                      cardart::RenderScalableAppIcon()))
+        return 1;
 
     if (parser.isSet(sheet)) {
         const int factor = qBound(1, parser.value(scale).toInt(), 4);
@@ -111,7 +134,8 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("cardart: wrote %zu card pictures and pentagram.gif to %s, the icon to %s\n",
+    std::printf("cardart: wrote %zu card pictures at two densities and pentagram.gif to %s, "
+                "the icon to %s\n",
                 pictures.size(), qPrintable(out.path()), qPrintable(iconTheme.path()));
     return 0;
 }
