@@ -44,7 +44,7 @@ Status TextListStore::readLines(const QString &fileName,
 {
     Result<QByteArray> bytes = readBytes(fileName);
     if (!bytes)
-        return Failure{bytes.error()};
+        return bytes.failure();
     if (Status walked = ForEachTextListLine(*bytes, visit); !walked)
         return ReadFailure(fileName, walked.error());
     return Succeeded();
