@@ -4,6 +4,7 @@
 // the history file through the file dialogs.
 
 #include "history/history_export.h"
+#include "history/history_import.h"
 #include "history/history_reading.h"
 #include "history/search_results_model.h"
 #include "history/search_window.h"
@@ -328,7 +329,7 @@ private slots:
                                                   + ".");
         const QByteArray bytes = ReadBytes(f.path(written));
         if (filter == 2) {
-            QCOMPARE(ReadExportedLines(bytes)->lines, kHistory);
+            QCOMPARE(*ReadExportedLines(bytes), kHistory);
         } else {
             const auto format = filter == 0 ? ExportFormat::Csv : ExportFormat::CsvExcel;
             QCOMPARE(bytes, ExportHistory(TextList{kHistory}, format, {}, HistoryDateReader()));
@@ -397,6 +398,37 @@ private slots:
         QCOMPARE(FilesIn(f.folder.path()), before);
         QCOMPARE(f.history(), Bytes(kHistory));
         QCOMPARE(f.shownLines(), kHistory);
+    }
+
+    // After the save dialog's own question whether to replace the file, the export still
+    // refuses to write over the program's files, also through a link.
+    void exportNeverReplacesTheProgramsFiles_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("the history")
+            << "MorvelLijst.txt"
+            << "error: %1/MorvelLijst.txt is een bestand van Morvelin zelf: een export mag het "
+               "niet vervangen. Kies een andere naam; er is niets geschreven.";
+        QTest::addRow("a link to the backup")
+            << "uit.csv"
+            << "error: %1/uit.csv leidt naar MorvelLijst.bak, een bestand van Morvelin zelf: een "
+               "export mag het niet vervangen. Kies een andere naam; er is niets geschreven.";
+    }
+    void exportNeverReplacesTheProgramsFiles()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, said);
+        SearchFixture f;
+        QVERIFY(f.startSearch());
+        QVERIFY(QFile::link("MorvelLijst.bak", f.path("uit.csv")));
+        const QStringList before = FilesIn(f.folder.path());
+        f.scripted.dialogs.files.enqueue(ChosenFile{f.path(chosen), 0});
+        f.menuAction("acExporteren")->trigger();
+        QCOMPARE(f.scripted.dialogs.shown.size(), 2);
+        QCOMPARE(f.scripted.dialogs.shown[1], said.arg(QDir::toNativeSeparators(f.folder.path())));
+        QCOMPARE(FilesIn(f.folder.path()), before);
+        QCOMPARE(f.history(), Bytes(kHistory));
     }
 
     void cancelledDialogsDoNothing()
