@@ -2,6 +2,7 @@
 
 #include "common/list_date.h"
 #include "history/history_line.h"
+#include "history/shown_line.h"
 
 #include <QtTest>
 
@@ -172,6 +173,57 @@ private slots:
         QCOMPARE(replaced.has_value(), !edited.isNull());
         if (replaced)
             QCOMPARE(*replaced, edited);
+    }
+
+    // A window shows a very long line by its start, never through half a character.
+    void shownLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString full(kShownLineLength, QLatin1Char('x'));
+        const QString pair = QString::fromUtf8("\xF0\x9D\x84\x9E"); // one character, two units
+        QTest::addRow("short") << "kort"
+                               << "kort";
+        QTest::addRow("just fits") << full << full;
+        QTest::addRow("one more") << full + "y" << full + QString::fromUtf8("…");
+        QTest::addRow("a pair across the cut")
+            << full.left(kShownLineLength - 1) + pair
+            << full.left(kShownLineLength - 1) + QString::fromUtf8("…");
+        QTest::addRow("a pair just before the cut")
+            << full.left(kShownLineLength - 2) + pair + "y"
+            << full.left(kShownLineLength - 2) + pair + QString::fromUtf8("…");
+    }
+    void shownLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownLine(text), shown);
+    }
+
+    // An edit box prefilled with the start of a long comment: handed back unchanged, the
+    // comment stays whole; anything else replaces it.
+    void commentAfterEdit_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("after");
+        const QString longComment(kShownLineLength + 5, QLatin1Char('x'));
+        QTest::addRow("a long comment, its start unchanged")
+            << longComment << ShownLine(longComment) << longComment;
+        QTest::addRow("a long comment, changed") << longComment << "kort"
+                                                 << "kort";
+        QTest::addRow("a long comment, its start typed over")
+            << longComment << longComment.left(10) << longComment.left(10);
+        QTest::addRow("a short comment") << "oud"
+                                         << "nieuw"
+                                         << "nieuw";
+    }
+    void commentAfterEdit()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QString, answer);
+        QFETCH(QString, after);
+        QCOMPARE(CommentAfterEdit(comment, answer), after);
     }
 
     void monthNames_data()

@@ -8,6 +8,7 @@
 #include "history/history_reading.h"
 #include "history/search_results_model.h"
 #include "history/search_window.h"
+#include "history/shown_line.h"
 #include "history_fixture.h"
 
 #include <QAction>
@@ -257,6 +258,27 @@ private slots:
         QVERIFY(f.scripted.dialogs.shown.first().startsWith("error: "));
         QCOMPARE(f.slotCards(), before);
         QVERIFY(!f.app->spreadSaved());
+    }
+
+    // A reading with a comment of a hundred thousand characters is found by a word at its
+    // end, shown by its start, and opened by its code.
+    void aVeryLongReadingIsShownByItsStart()
+    {
+        const QString comment = QString("werk en liefde ").repeated(6666) + "zeldzaam";
+        const QString line = "03.mrt.26 (" + comment + ") [1] 11 02 03";
+        SearchFixture f;
+        QVERIFY(f.startSearch(kHistory + QStringList{line}));
+        QVERIFY(f.openSearch());
+        f.typeWords("zeldzaam");
+        QCOMPARE(f.found(), QList<int>{6});
+        const QModelIndex row = f.results()->model()->index(0, 0);
+        QVERIFY(row.data().toString().startsWith("03-03-2026   " + comment.left(100)));
+        QVERIFY(row.data().toString().contains(QString::fromUtf8("…   \u2014   De Kracht")));
+        QVERIFY(row.data().toString().size() < kShownLineLength + 100);
+        QCOMPARE(row.data(Qt::ToolTipRole).toString(), "Regel 7: " + ShownLine(line));
+        QTest::keyClick(f.control("edWoorden"), Qt::Key_Return);
+        QCOMPARE(f.slotCards(), SpreadOf(11, 2, 3));
+        QVERIFY(f.scripted.dialogs.shown.isEmpty());
     }
 
     void theKeyboardWalksAndEscCloses()
