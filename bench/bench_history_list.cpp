@@ -1,7 +1,7 @@
-// Opens a history file of 100,000 saved spreads in the history window and prints how long
-// the user waits: reading and showing the list, reloading it after a save, walking one
-// line with the arrow key, deleting one line (read again, backup and history written)
-// and copying the whole list.
+// Opens history files of 100,000 and 1,000,000 saved spreads in the history window and
+// prints how long the user waits: reading and showing the list, reloading it after a save, walking
+// one line with the arrow key, deleting one line (read again, backup and history written) and
+// copying the whole list.
 
 #include "common/clock.h"
 #include "common/dialogs.h"
@@ -25,8 +25,6 @@
 using namespace morvelin;
 
 namespace {
-
-constexpr int kLines = 100000;
 
 // Every question answered with OK, so the window's own flows run unattended.
 class AgreeingDialogs final : public Dialogs {
@@ -66,16 +64,14 @@ void Report(const char *what, const std::function<void()> &work)
     std::printf("%-44s %8.1f ms\n", what, double(timer.nsecsElapsed()) / 1e6);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The history window over a list of that many lines; false when something went wrong.
+bool MeasureWindow(int lines)
 {
-    QApplication app(argc, argv);
     QTemporaryDir folder;
     const TextListStore store(folder.path());
     if (const Result<ListLock> lock = store.lock(kHistoryFileName);
-        !lock || !store.write(*lock, kHistoryFileName, SampleHistory(kLines)))
-        return 1;
+        !lock || !store.write(*lock, kHistoryFileName, SampleHistory(lines)))
+        return false;
 
     AgreeingDialogs dialogs;
     NoRandom random;
@@ -84,7 +80,7 @@ int main(int argc, char *argv[])
     TVerleden window(Services{dialogs, random, clock}, store, shared);
     auto *list = window.findChild<HistoryListView *>(QStringLiteral("lbxLijst"));
 
-    std::printf("%d lines, %lld bytes\n", kLines,
+    std::printf("%d lines, %lld bytes\n", lines,
                 static_cast<long long>(QFileInfo(store.path(kHistoryFileName)).size()));
     Report("open the list (read, show, cursor to end)", [&] { window.openList(); });
     Report("reload after a save", [&] { window.reloadList(); });
@@ -96,5 +92,17 @@ int main(int argc, char *argv[])
            [&] { window.findChild<QPushButton *>(QStringLiteral("btWisSel"))->click(); });
     Report("copy the whole list",
            [&] { window.findChild<QPushButton *>(QStringLiteral("btKopieLst"))->click(); });
-    return list->count() == kLines - 1 ? 0 : 1;
+    return list->count() == lines - 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    for (const int lines : {100'000, 1'000'000}) {
+        if (!MeasureWindow(lines))
+            return 1;
+    }
+    return 0;
 }

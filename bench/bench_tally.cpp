@@ -1,6 +1,7 @@
 // Tallies generated history files of 10,000, 100,000 and 1,000,000 lines and prints the
-// time per line of the tally beside that of merely reading and splitting the same file,
-// the part of a count run that no tally can avoid.
+// time per line of reading the list (its bytes decoded and split into lines), of the
+// tally, and of a whole count run of the analysis, beside that of merely reading the
+// file's bytes, the part of a count run that nothing can avoid.
 #include "analysis/card_tally.h"
 #include "history/history_file.h"
 #include "history/history_line.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -31,6 +33,7 @@ const QStringList kOwnComments{
     "",
     "Gezondheid van moeder; zie ook [0] van 03.mrt.25",
     "Reis naar Zuid-Frankrijk in de zomer, samen met de kinderen en de hond (14 dagen)",
+    "Loonsverhoging van \u20AC 120 \u2019s maands?",
 };
 
 // Saved spreads as users make them: all three decks over fifteen years, most comments
@@ -76,38 +79,53 @@ int main(int argc, char **argv)
         return 1;
     }
     const TextListStore store(folder.path());
-    std::printf("%9s %10s %10s %10s %11s %9s %9s\n", "lines", "read ns", "tally ns", "year ns",
-                "tally/read", "run/read", "run ms");
+    std::printf("%9s %9s %9s %9s %9s %9s %11s %9s\n", "lines", "bytes ns", "read ns", "tally ns",
+                "year ns", "count ns", "count/bytes", "count ms");
     for (const int size : {10'000, 100'000, 1'000'000}) {
         const Result<ListLock> lock = store.lock(kHistoryFileName);
         if (!lock || !store.write(*lock, kHistoryFileName, TextList{GeneratedHistory(size)})) {
             std::printf("the history of %d lines could not be written\n", size);
             return 1;
         }
+        std::vector<double> byteReads;
         std::vector<double> reads;
         std::vector<double> tallies;
         std::vector<double> years;
+        std::vector<double> counts;
         int questions = 0;
         for (int round = 0; round < kRounds; ++round) {
+            byteReads.push_back(RoundTime(size, [&] {
+                QFile file(store.path(kHistoryFileName));
+                questions -= file.open(QIODevice::ReadOnly) && file.readAll().isEmpty();
+            }));
+            // Beside the plain read, both while no list is held: what a count run of the analysis
+            // does: the file walked and tallied line by line.
+            counts.push_back(RoundTime(size, [&] {
+                CardTallier tallier;
+                questions -= !store.readLines(kHistoryFileName,
+                                              [&tallier](QStringView line) { tallier.add(line); });
+                questions += tallier.tally().questions;
+            }));
             QStringList lines;
             reads.push_back(RoundTime(size, [&] { lines = store.read(kHistoryFileName)->lines; }));
             tallies.push_back(RoundTime(size, [&] { questions += TallyCards(lines).questions; }));
             years.push_back(
                 RoundTime(size, [&] { questions += TallyCards(lines, u"26").questions; }));
         }
-        if (questions < kRounds * size) {
+        if (questions < 2 * kRounds * size) {
             std::printf("the tally missed lines\n");
             return 1;
         }
-        const double read = Median(reads);
-        const double tally = Median(tallies);
-        // A count run reads the file and tallies it; reading alone is the floor.
-        std::printf("%9d %10.1f %10.1f %10.1f %11.2f %9.2f %9.1f\n", size, read, tally,
-                    Median(years), tally / read, (read + tally) / read,
-                    (read + tally) * size / 1e6);
+        const double bytes = Median(byteReads);
+        const double count = Median(counts);
+        std::printf("%9d %9.1f %9.1f %9.1f %9.1f %9.1f %11.2f %9.1f\n", size, bytes, Median(reads),
+                    Median(tallies), Median(years), count, count / bytes, count * size / 1e6);
     }
-    std::printf("ns per line, median of %d rounds; year: the tally of one year's lines; "
-                "run: reading and tallying all years\n",
+    std::printf("ns per line, median of %d rounds; bytes: the file's bytes read, nothing more; "
+                "read: the list read, decoded and split into lines, as the history window reads "
+                "it; tally: all years of those lines; year: one year's; count: a count run, the "
+                "file read and tallied line by line (target: at most 5 x the bytes at 1,000,000 "
+                "lines)\n",
                 kRounds);
     return 0;
 }

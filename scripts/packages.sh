@@ -1,19 +1,21 @@
-# Sourced by scripts/run and scripts/test: install the Debian packages Morvelin needs.
+# Sourced by the scripts: install the Debian packages Morvelin needs, and build with a preset.
 # Idempotent: asks apt only when something is missing.
 
 MORVELIN_PACKAGES=(
     cmake g++ pkg-config            # build
     clang-format                    # the formatting check of scripts/test
     qt6-base-dev                    # Qt 6 Core, Gui, Widgets, Test
-    qt6-svg-dev                     # tools/cardart writes the scalable icon
     qt6-translations-l10n           # Dutch texts of Qt's own dialog buttons
     libturbojpeg0-dev               # decoding the card pictures
     fonts-liberation fonts-dejavu-core  # faces standing in for Tahoma, Arial, MS Sans Serif
 )
 
-# What scripts/test checks the install and the package with: desktop-file-validate,
-# appstreamcli, appstream-util, lintian, and dpkg-shlibdeps and file for the package.
-MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream appstream-util lintian dpkg-dev file)
+# What scripts/test needs beyond the program: what it checks the install and the package
+# with (desktop-file-validate, appstreamcli, appstream-util, lintian, and dpkg-shlibdeps
+# and file for the package), Qt's SVG writer for tools/cardart's scalable icon, and the
+# X client library the start-up benchmark watches the X server with.
+MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream appstream-util lintian dpkg-dev file
+    qt6-svg-dev libxcb1-dev)
 
 morvelin_install_packages() {
     local missing=()
@@ -35,9 +37,12 @@ morvelin_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# Configures and builds with one of the presets of CMakePresets.json, so the scripts and
+# an engineer's own `cmake --preset NAME` build alike. Further arguments go to the
+# configure step (-DNAME=VALUE).
 morvelin_configure_and_build() {
-    local build_dir=$1
+    local preset=$1
     shift
-    cmake -S . -B "$build_dir" "$@"
-    cmake --build "$build_dir" -j "$(nproc)"
+    cmake --preset "$preset" "$@"
+    cmake --build --preset "$preset" -j "$(nproc)"
 }

@@ -35,15 +35,18 @@ const QString kQuestions = QStringLiteral("Aantal vragen: ");
 
 TAnalyseBox::TAnalyseBox(Dialogs &dialogs, const TextListStore &store, SharedState &shared,
                          QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint),
+    : OnDemandWindow(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                 | Qt::WindowStaysOnTopHint),
       m_dialogs(dialogs), m_store(store), m_shared(shared)
 {
-    createControls();
+    setObjectName(QStringLiteral("AnalyseBox"));
+    setWindowTitle(QStringLiteral("Analyse"));
 }
 
 void TAnalyseBox::showAnalysis()
 {
+    // Centred by its size, which its controls give it.
+    ensureBuilt();
     const QScreen *screen = QGuiApplication::primaryScreen();
     ShowCentred(this, screen ? screen->availableGeometry() : geometry());
 }
@@ -74,16 +77,15 @@ void TAnalyseBox::selectDefaultMode()
     rbDef->setChecked(true);
 }
 
-bool TAnalyseBox::readHistory(QStringList &lines)
+bool TAnalyseBox::tallyHistory(CardTallier &tallier)
 {
     emit historyWindowCloseRequested();
-    Result<TextList> list = m_store.read(kHistoryFileName);
-    if (!list) {
-        m_dialogs.error(list.error());
-        return false;
-    }
-    lines = std::move(list).value().lines;
-    return true;
+    // Line by line, none kept: a count of a long history holds one line at a time.
+    const Status read =
+        m_store.readLines(kHistoryFileName, [&tallier](QStringView line) { tallier.add(line); });
+    if (!read)
+        m_dialogs.error(read.error());
+    return read.ok();
 }
 
 void TAnalyseBox::setQuestionCount(const QString &count)
@@ -113,10 +115,10 @@ bool TAnalyseBox::count(std::optional<QStringView> year)
             setQuestionCount(QStringLiteral("0"));
         return true;
     }
-    QStringList history;
-    if (!readHistory(history))
+    CardTallier tallier(year);
+    if (!tallyHistory(tallier))
         return false;
-    const CardTally tally = TallyCards(history, year);
+    const CardTally &tally = tallier.tally();
     m_lines->setStringList(CardListLines(tally, mode()));
     if (year) {
         setQuestionCount(QString::number(tally.questions));

@@ -4,10 +4,10 @@
 // It only ever reads the history file.
 
 #include "analysis/analysis_lines.h"
+#include "common/on_demand_window.h"
 
 #include <QStringList>
 #include <QStringView>
-#include <QWidget>
 
 #include <optional>
 
@@ -19,11 +19,13 @@ class QStringListModel;
 
 namespace morvelin {
 
+class CardTallier;
 class Dialogs;
 class TextListStore;
 struct SharedState;
 
-class TAnalyseBox : public QWidget {
+// Built on first need: its lists and buttons need not exist before the main window shows.
+class TAnalyseBox : public OnDemandWindow {
     Q_OBJECT
 
 public:
@@ -68,9 +70,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // In analyse_box_controls.cpp.
+    void buildControls() override;
 
 private:
-    void createControls();
     // The list's context menu and Ctrl+I; the window's own controls stay as they are.
     void addInsightAction();
     bool FormKeyDown(QKeyEvent *event);
@@ -86,8 +89,9 @@ private:
     // Both counts: the lines of the year, or all lines without one. Only the question
     // count shown differs: a year shows its own, all years the count handed in.
     bool count(std::optional<QStringView> year);
-    // Reads the history file for a count; false, with the error shown, when it cannot.
-    bool readHistory(QStringList &lines);
+    // Walks the history file's lines through the tallier; false, with the error shown,
+    // when the file cannot be read.
+    bool tallyHistory(CardTallier &tallier);
     void setQuestionCount(const QString &count);
 
     Dialogs &m_dialogs;

@@ -72,10 +72,8 @@ QListView *MakeColumnList(QWidget *parent, QStringListModel *model)
 
 } // namespace
 
-void TAnalyseBox::createControls()
+void TAnalyseBox::buildControls()
 {
-    setObjectName(QStringLiteral("AnalyseBox"));
-    setWindowTitle(QStringLiteral("Analyse"));
     setFixedSize(kClientSize);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
 

@@ -64,26 +64,29 @@ QString CardSearchText(DeckId deck, int row)
     return CardNumberCodes(card);
 }
 
+void CardTallier::add(QStringView line)
+{
+    if (!InTallyYear(line, m_year))
+        return;
+    ++m_tally.questions;
+    const Result<SavedSpread> spread = ReadSavedSpread(line);
+    if (!spread)
+        return;
+    const auto &cards = spread->cards;
+    const auto &deckRows = Rows()[spread->deck];
+    ++m_tally.counts[deckRows[cards[0]]];
+    if (cards[1] != cards[0])
+        ++m_tally.counts[deckRows[cards[1]]];
+    if (cards[2] != cards[0] && cards[2] != cards[1])
+        ++m_tally.counts[deckRows[cards[2]]];
+}
+
 CardTally TallyCards(const QStringList &lines, std::optional<QStringView> year)
 {
-    const RowTable &rows = Rows();
-    CardTally tally;
-    for (const QString &line : lines) {
-        if (!InTallyYear(line, year))
-            continue;
-        ++tally.questions;
-        const Result<SavedSpread> spread = ReadSavedSpread(line);
-        if (!spread)
-            continue;
-        const auto &cards = spread->cards;
-        const auto &deckRows = rows[spread->deck];
-        ++tally.counts[deckRows[cards[0]]];
-        if (cards[1] != cards[0])
-            ++tally.counts[deckRows[cards[1]]];
-        if (cards[2] != cards[0] && cards[2] != cards[1])
-            ++tally.counts[deckRows[cards[2]]];
-    }
-    return tally;
+    CardTallier tallier(year);
+    for (const QString &line : lines)
+        tallier.add(line);
+    return tallier.tally();
 }
 
 } // namespace morvelin

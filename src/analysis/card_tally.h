@@ -49,4 +49,17 @@ bool InTallyYear(QStringView line, std::optional<QStringView> year);
 // code does not open is a question without cards.
 CardTally TallyCards(const QStringList &lines, std::optional<QStringView> year = std::nullopt);
 
+// The same pass, a line at a time, for lines that are not kept in a list. The year's text
+// must outlive the tallier.
+class CardTallier {
+public:
+    explicit CardTallier(std::optional<QStringView> year = std::nullopt) : m_year(year) {}
+    void add(QStringView line);
+    const CardTally &tally() const { return m_tally; }
+
+private:
+    std::optional<QStringView> m_year;
+    CardTally m_tally;
+};
+
 } // namespace morvelin

@@ -21,22 +21,25 @@
 namespace morvelin {
 
 TInzicht::TInzicht(Dialogs &dialogs, const TextListStore &store, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint),
+    : OnDemandWindow(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                 | Qt::WindowStaysOnTopHint),
       m_dialogs(dialogs), m_store(store), m_dates(HistoryDateReader())
 {
-    createControls();
+    setObjectName(QStringLiteral("Inzicht"));
+    setWindowTitle(QStringLiteral("Inzicht"));
 }
 
 // The year field loses the focus while the window is taken down, which ends its editing:
 // there is nothing to judge by then.
 TInzicht::~TInzicht()
 {
-    edJaar->disconnect(this);
+    if (edJaar)
+        edJaar->disconnect(this);
 }
 
 void TInzicht::showInsight(const QString &year)
 {
+    ensureBuilt();
     setYear(year.isEmpty() ? std::nullopt : std::optional(PromptedYear(year)));
     const QScreen *screen = QGuiApplication::primaryScreen();
     ShowCentred(this, screen ? screen->availableGeometry() : geometry());
@@ -50,6 +53,7 @@ std::optional<QStringView> TInzicht::period() const
 
 void TInzicht::judgeHistory()
 {
+    ensureBuilt();
     Result<TextList> list = ReadHistoryFile(m_store);
     if (!list) {
         m_dialogs.error(list.error());

@@ -5,12 +5,12 @@
 
 #include "analysis/chance_baseline.h"
 #include "analysis/chance_sample.h"
+#include "common/on_demand_window.h"
 #include "history/history_line.h"
 #include "history/history_reading.h"
 
 #include <QStringList>
 #include <QStringView>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -27,7 +27,8 @@ class CardChart;
 class Dialogs;
 class TextListStore;
 
-class TInzicht : public QWidget {
+// Built on first need: its chart and lists need not exist before the main window shows.
+class TInzicht : public OnDemandWindow {
     Q_OBJECT
 
 public:
@@ -58,8 +59,11 @@ public slots:
     void btAllesClick();
     void edJaarEditingFinished();
 
+protected:
+    // In insight_window_controls.cpp.
+    void buildControls() override;
+
 private:
-    void createControls();
     void openReading(const QModelIndex &index);
     void showReport();
     void showFocusedCard(int row);

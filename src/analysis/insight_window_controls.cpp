@@ -51,10 +51,8 @@ QLabel *Heading(QWidget *parent, const QString &text)
 
 } // namespace
 
-void TInzicht::createControls()
+void TInzicht::buildControls()
 {
-    setObjectName(QStringLiteral("Inzicht"));
-    setWindowTitle(QStringLiteral("Inzicht"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
     resize(kStartSize);
 

@@ -53,9 +53,13 @@ void SetUpApplication(QApplication &app)
     // The desktop finds the menu entry of the program's windows, and with it their icon;
     // window managers that read no menu entries take the icon the windows carry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morvelin.Morvelin"));
-    QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
     InstallDutchTranslations(app);
+}
+
+void SetProgramIcon()
+{
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace morvelin

@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
     // The lists lie where the program was started from; it never changes directory.
     morvelin::MorvelinApp morvelin(services, QDir::currentPath());
     morvelin.start();
+    morvelin::AfterFirstPaint(morvelin.form1(), morvelin::SetProgramIcon);
     // Watching from here on, the report comes before the work that waits for the same frame.
     morvelin::ReportFirstPaintIfAsked(morvelin.form1());
     return app.exec();

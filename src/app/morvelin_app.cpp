@@ -18,6 +18,18 @@
 
 namespace morvelin {
 
+namespace {
+
+// A window that builds its controls on first need, built before it is handed out.
+template <typename Window>
+Window &Built(const std::unique_ptr<Window> &window)
+{
+    window->ensureBuilt();
+    return *window;
+}
+
+} // namespace
+
 MorvelinApp::MorvelinApp(const Services &services, const QString &listFolder)
     : m_services(services), m_store(listFolder), m_monthNames(LocaleMonthNames(QLocale()))
 {
@@ -43,22 +55,40 @@ MorvelinApp::~MorvelinApp() = default;
 void MorvelinApp::start()
 {
     m_form1->show();
+    // In the start-up order, once the spread is on the screen: the windows open at once
+    // when they are first asked for.
     AfterFirstPaint(*m_form1, [this] {
         m_helpInfo->ensureBuilt();
+        m_analyseBox->ensureBuilt();
         m_form3->ensureBuilt();
+        m_inzicht->ensureBuilt();
+        m_zoeken->ensureBuilt();
     });
 }
 
 THelpInfo &MorvelinApp::helpInfo() const
 {
-    m_helpInfo->ensureBuilt();
-    return *m_helpInfo;
+    return Built(m_helpInfo);
+}
+
+TAnalyseBox &MorvelinApp::analyseBox() const
+{
+    return Built(m_analyseBox);
 }
 
 TForm3 &MorvelinApp::form3() const
 {
-    m_form3->ensureBuilt();
-    return *m_form3;
+    return Built(m_form3);
+}
+
+TInzicht &MorvelinApp::inzicht() const
+{
+    return Built(m_inzicht);
+}
+
+TZoeken &MorvelinApp::zoeken() const
+{
+    return Built(m_zoeken);
 }
 
 void MorvelinApp::connectMainWindow()

@@ -46,11 +46,11 @@ public:
     TAboutBox &aboutBox() const { return *m_aboutBox; }
     THelpInfo &helpInfo() const;
     TVerleden &verleden() const { return *m_verleden; }
-    TAnalyseBox &analyseBox() const { return *m_analyseBox; }
+    TAnalyseBox &analyseBox() const;
     TForm3 &form3() const;
     TForm4 &form4() const { return *m_form4; }
-    TInzicht &inzicht() const { return *m_inzicht; }
-    TZoeken &zoeken() const { return *m_zoeken; }
+    TInzicht &inzicht() const;
+    TZoeken &zoeken() const;
 
     bool spreadSaved() const { return m_shared.spreadSaved; }
     const SharedState &shared() const { return m_shared; }

@@ -1,6 +1,7 @@
 #include "history/history_line.h"
 
 #include "common/decimal_field.h"
+#include <optional>
 
 namespace morvelin {
 
@@ -62,9 +63,31 @@ QString ComposeHistoryLine(const HistoryEntry &entry, const MonthNames &monthNam
            + TwoDigits(entry.cards[1]) + u' ' + TwoDigits(entry.cards[2]);
 }
 
+namespace {
+
+// The code of a saved line, every field plain digits, read straight away: the numbers the
+// field rule gives, without the rule's error texts. A count of a long history reads
+// millions of these.
+std::optional<HistoryCode> PlainDigitCode(QStringView code)
+{
+    if (code.size() != kHistoryCodeLength)
+        return std::nullopt;
+    const auto digit = [code](qsizetype at) { return int(code[at].unicode()) - int(u'0'); };
+    for (const qsizetype at : {0, 3, 4, 6, 7, 9, 10}) {
+        if (digit(at) < 0 || digit(at) > 9)
+            return std::nullopt;
+    }
+    return HistoryCode{
+        digit(0), {digit(3) * 10 + digit(4), digit(6) * 10 + digit(7), digit(9) * 10 + digit(10)}};
+}
+
+} // namespace
+
 Result<HistoryCode> ParseHistoryCode(QStringView line)
 {
     const QStringView code = line.right(kHistoryCodeLength);
+    if (const std::optional<HistoryCode> plain = PlainDigitCode(code))
+        return *plain;
     // Field k of the code starts at this offset; a short line leaves fields short or empty.
     const auto field = [code](qsizetype offset, qsizetype length) {
         return offset < code.size() ? code.mid(offset, length) : QStringView();

@@ -36,9 +36,10 @@ QString FoundText(qsizetype found, int total)
 } // namespace
 
 TZoeken::TZoeken(const Services &services, const TextListStore &store, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_services(services), m_store(store)
+    : OnDemandWindow(parent, Qt::Window), m_services(services), m_store(store)
 {
-    createControls();
+    setObjectName(QStringLiteral("Zoeken"));
+    setWindowTitle(QStringLiteral("Zoeken in MorvelLijst.txt"));
     new KeyPreview(this, [this](QKeyEvent *event) { return FormKeyDown(event); });
 }
 
@@ -46,6 +47,7 @@ TZoeken::~TZoeken() = default;
 
 void TZoeken::openSearch()
 {
+    ensureBuilt();
     // Read again on every opening: the file may have changed outside the program.
     if (!readHistory())
         return;

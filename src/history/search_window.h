@@ -5,11 +5,10 @@
 // the history window and lives hidden for the whole run; the history is read in once
 // when it opens and again whenever the program changes the history file.
 
+#include "common/on_demand_window.h"
 #include "common/services.h"
 #include "history/history_line.h"
 #include "history/history_search.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -24,7 +23,8 @@ namespace morvelin {
 class SearchResultsModel;
 class TextListStore;
 
-class TZoeken : public QWidget {
+// Built on first need: its fields need not exist before the main window shows.
+class TZoeken : public OnDemandWindow {
     Q_OBJECT
 
 public:
@@ -43,10 +43,11 @@ signals:
     // A saved spread to open in the main window, its code already checked.
     void savedSpreadChosen(const SavedSpread &spread);
 
-private:
-    // Construction, in search_window_controls.cpp.
-    void createControls();
+protected:
+    // In search_window_controls.cpp.
+    void buildControls() override;
 
+private:
     bool readHistory();
     // Runs the search over the controls' present values and shows what it finds.
     void search();

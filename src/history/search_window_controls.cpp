@@ -50,10 +50,8 @@ QLineEdit *DayField(QWidget *parent, const char *name)
 
 } // namespace
 
-void TZoeken::createControls()
+void TZoeken::buildControls()
 {
-    setObjectName(QStringLiteral("Zoeken"));
-    setWindowTitle(QStringLiteral("Zoeken in MorvelLijst.txt"));
     resize(kStartSize);
 
     // Created in the tab order.

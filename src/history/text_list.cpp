@@ -1,5 +1,7 @@
 #include "history/text_list.h"
 
+#include "history/windows1252_decoder.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -35,8 +37,7 @@ const Marked *FindMarked(TextEncoding encoding)
 
 // CR LF, LF and a lone CR all end a line; a final line break adds no empty line. The line
 // ends are found by Qt's searches, which look at many characters at once.
-template <typename View, typename ToString>
-QStringList SplitLines(View text, ToString toString)
+QStringList SplitLines(QStringView text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -47,7 +48,7 @@ QStringList SplitLines(View text, ToString toString)
         const qsizetype end = nextCr == -1   ? nextLf
                               : nextLf == -1 ? nextCr
                                              : std::min(nextCr, nextLf);
-        lines.append(toString(text.sliced(start, end - start)));
+        lines.append(text.sliced(start, end - start).toString());
         start = end + (end == nextCr && end + 1 == nextLf ? 2 : 1);
         if (nextCr != -1 && nextCr < start)
             nextCr = text.indexOf(u'\r', start);
@@ -55,29 +56,14 @@ QStringList SplitLines(View text, ToString toString)
             nextLf = text.indexOf(u'\n', start);
     }
     if (start < text.size())
-        lines.append(toString(text.sliced(start)));
+        lines.append(text.sliced(start).toString());
     return lines;
 }
 
-QStringList SplitLines(QStringView text)
-{
-    return SplitLines(text, [](QStringView line) { return line.toString(); });
-}
-
-// Windows-1252 and Latin-1 agree on every byte but 0x80..0x9F. Text without those goes
-// through Qt's own Latin-1 conversion, byte for byte the same and many times faster than
-// ICU, which a long history would otherwise wait for at every save. Both checks count
-// without a branch, so the compiler looks at many characters at once.
-bool IsLatin1Alike(QByteArrayView bytes)
-{
-    qsizetype others = 0;
-    for (const char byte : bytes) {
-        const auto value = static_cast<uchar>(byte);
-        others += (value >= 0x80) & (value <= 0x9F);
-    }
-    return others == 0;
-}
-
+// Windows-1252 and Latin-1 agree on every character but those of 0x80..0x9F. Text
+// without them goes through Qt's own Latin-1 conversion, byte for byte the same and many
+// times faster than ICU, which a long history would otherwise wait for at every save. The
+// check counts without a branch, so the compiler looks at many characters at once.
 bool IsLatin1Alike(QStringView text)
 {
     qsizetype others = 0;
@@ -153,16 +139,24 @@ Result<TextList> DecodeTextList(const QByteArray &bytes)
                                  : QStringLiteral("de tekst is geen geldige UTF-8")};
         return TextList{SplitLines(text), marked.encoding};
     }
-    if (IsLatin1Alike(bytes))
-        return TextList{SplitLines(QByteArrayView(bytes),
-                                   [](QByteArrayView line) { return QString::fromLatin1(line); }),
-                        TextEncoding::Windows1252};
-    QStringDecoder decoder(kWindows1252);
-    // Qt reads Windows-1252 through ICU; without it nothing could be read back faithfully.
-    if (!decoder.isValid())
-        return Failure{QStringLiteral("Windows-1252 kan op dit systeem niet gelezen worden")};
-    const QString text = decoder.decode(bytes);
-    return TextList{SplitLines(text), TextEncoding::Windows1252};
+    return TextList{DecodeWindows1252Lines(bytes), TextEncoding::Windows1252};
+}
+
+Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit)
+{
+    // A marked list is seldom long: it is read whole as ever.
+    for (const Marked &marked : kMarkedEncodings) {
+        if (!bytes.startsWith(marked.bom))
+            continue;
+        const Result<TextList> list = DecodeTextList(bytes);
+        if (!list)
+            return Failure{list.error()};
+        for (const QString &line : list->lines)
+            visit(line);
+        return Succeeded();
+    }
+    ForEachWindows1252Line(bytes, visit);
+    return Succeeded();
 }
 
 QByteArray EncodeTextList(const TextList &list)

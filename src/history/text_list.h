@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace morvelin {
@@ -33,6 +34,11 @@ QString JoinLinesCrLf(const QStringList &lines);
 // final line break adds no empty line. Fails, saying why, on bytes that the marked
 // encoding cannot read, so a list is never written back with characters lost.
 Result<TextList> DecodeTextList(const QByteArray &bytes);
+
+// The same lines handed to visit one by one and not kept (each view lasts until visit
+// returns), so a count walks a long list without holding it. Fails as DecodeTextList
+// does, before any line is visited.
+Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit);
 
 // Every line ended by CR LF, in the list's encoding. A Windows-1252 list holding a
 // character that Windows-1252 cannot hold is written as UTF-8 with a byte-order mark.

@@ -39,6 +39,17 @@ Result<TextList> TextListStore::read(const QString &fileName) const
     return list;
 }
 
+Status TextListStore::readLines(const QString &fileName,
+                                const std::function<void(QStringView)> &visit) const
+{
+    Result<QByteArray> bytes = readBytes(fileName);
+    if (!bytes)
+        return Failure{bytes.error()};
+    if (Status walked = ForEachTextListLine(*bytes, visit); !walked)
+        return ReadFailure(fileName, walked.error());
+    return Succeeded();
+}
+
 Result<ListLock> TextListStore::lock(const QString &listName) const
 {
     return ListLock::Take(m_folder, listName);

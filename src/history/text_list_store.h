@@ -30,6 +30,8 @@ public:
 
     bool exists(const QString &fileName) const;
     Result<TextList> read(const QString &fileName) const;
+    // Hands the lines that read would give to visit one by one, holding one at a time.
+    Status readLines(const QString &fileName, const std::function<void(QStringView)> &visit) const;
 
     // A change reads, changes and writes while it holds the folder's lock, so writing
     // asks for it: no change can forget it. listName names the list in the message when

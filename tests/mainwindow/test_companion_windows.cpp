@@ -1,14 +1,18 @@
 // The keys of the main window, the Magic Card box and the help window.
 
+#include "analysis/analyse_box.h"
+#include "analysis/insight_window.h"
 #include "app/application_setup.h"
 #include "app_fixture.h"
 #include "common/picture_box.h"
+#include "history/search_window.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/help_info.h"
 #include "pentagram/pentagram_window.h"
 
 #include <QComboBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +35,19 @@ Window *TopLevel()
             return found;
     }
     return nullptr;
+}
+
+// Every window that builds its controls on first need, by its class.
+QMap<QString, OnDemandWindow *> OnDemandWindows()
+{
+    QMap<QString, OnDemandWindow *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *onDemand = qobject_cast<OnDemandWindow *>(window))
+            windows.insert(QString::fromLatin1(onDemand->metaObject()->className())
+                               .remove(QStringLiteral("morvelin::")),
+                           onDemand);
+    }
+    return windows;
 }
 
 // The program just started: its main window shown, its first frame not yet painted.
@@ -219,7 +236,7 @@ private slots:
         });
         QIcon::setThemeSearchPaths({icons.path()});
         QIcon::setThemeName(QStringLiteral("hicolor"));
-        SetUpApplication(*qApp);
+        SetProgramIcon();
 
         AppFixture f;
         QVERIFY(f.open());
@@ -252,10 +269,19 @@ private slots:
     {
         JustStarted s;
         QVERIFY(s.help && s.form3);
-        QVERIFY(!s.help->isBuilt() && !s.form3->isBuilt());
+        const QMap<QString, OnDemandWindow *> windows = OnDemandWindows();
+        QCOMPARE(windows.keys(),
+                 QStringList({QStringLiteral("TAnalyseBox"), QStringLiteral("TForm3"),
+                              QStringLiteral("THelpInfo"), QStringLiteral("TInzicht"),
+                              QStringLiteral("TZoeken")}));
+        for (OnDemandWindow *window : windows)
+            QVERIFY2(!window->isBuilt(), window->metaObject()->className());
         QVERIFY(QTest::qWaitForWindowExposed(&s.app->form1()));
         QTRY_VERIFY(s.help->isBuilt() && s.form3->isBuilt());
-        QVERIFY(!s.help->isVisible() && !s.form3->isVisible());
+        for (OnDemandWindow *window : windows) {
+            QVERIFY2(window->isBuilt(), window->metaObject()->className());
+            QVERIFY2(!window->isVisible(), window->metaObject()->className());
+        }
     }
 
     // Asked for before the first frame, a window is built at once, whole and only once.
@@ -271,6 +297,20 @@ private slots:
         QCOMPARE(FindControl<QLabel>(form3, "ImCirkel")->pixmap().size(), QSize(475, 475));
         QCOMPARE(FindControl<QComboBox>(form3, "Box5")->count(), kCardsPerDeck);
         QCOMPARE(FindControl<QPlainTextEdit>(help, "Memo1")->toPlainText(), HelpText());
+
+        // Opened the way the other windows open them, centred by their built size.
+        auto *analysis = TopLevel<TAnalyseBox>();
+        auto *insight = TopLevel<TInzicht>();
+        auto *search = TopLevel<TZoeken>();
+        QVERIFY(analysis && insight && search);
+        analysis->showAnalysis();
+        QVERIFY(analysis->isVisible());
+        QCOMPARE(analysis->size(), QSize(468, 520));
+        insight->showInsight(QString());
+        QVERIFY(insight->isVisible());
+        search->openSearch();
+        QVERIFY(search->isVisible());
+        QVERIFY(search->findChild<QLineEdit *>(QStringLiteral("edWoorden")));
 
         // The first frame comes and goes; showing again builds nothing more.
         form3->hide();
