@@ -261,8 +261,8 @@ private slots:
         QVERIFY(WriteList(store, kHistoryFileName, TextList{{"a"}}));
         const Result<ImportPlan> imported = ImportHistory(store, json);
         QVERIFY(!imported);
-        QVERIFY2(imported.error().startsWith("Dit bestand is geen export van MorvelLijst.txt: "
-                                             + reason),
+        QVERIFY2(imported.error().startsWith(
+                     QStringLiteral("Dit bestand is geen export van MorvelLijst.txt: ") + reason),
                  qPrintable(imported.error()));
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)), QByteArray("a\r\n"));
         QVERIFY(!store.exists(kHistoryBackupName));

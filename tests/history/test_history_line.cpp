@@ -7,6 +7,7 @@
 #include <QtTest>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -180,18 +181,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        const QString full(kShownLineLength, QLatin1Char('x'));
-        const QString pair = QString::fromUtf8("\xF0\x9D\x84\x9E"); // one character, two units
-        QTest::addRow("short") << "kort"
-                               << "kort";
+        const QString full(kShownLineLength, u'x');
+        const QString pair = u"\U0001D11E"_s; // one character, two units
+        QTest::addRow("short") << u"kort"_s << u"kort"_s;
         QTest::addRow("just fits") << full << full;
-        QTest::addRow("one more") << full + "y" << full + QString::fromUtf8("…");
+        QTest::addRow("one more") << full + u'y' << full + u'…';
         QTest::addRow("a pair across the cut")
-            << full.left(kShownLineLength - 1) + pair
-            << full.left(kShownLineLength - 1) + QString::fromUtf8("…");
+            << full.left(kShownLineLength - 1) + pair << full.left(kShownLineLength - 1) + u'…';
         QTest::addRow("a pair just before the cut")
-            << full.left(kShownLineLength - 2) + pair + "y"
-            << full.left(kShownLineLength - 2) + pair + QString::fromUtf8("…");
+            << full.left(kShownLineLength - 2) + pair + u'y'
+            << full.left(kShownLineLength - 2) + pair + u'…';
     }
     void shownLines()
     {
@@ -207,16 +206,13 @@ private slots:
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("after");
-        const QString longComment(kShownLineLength + 5, QLatin1Char('x'));
+        const QString longComment(kShownLineLength + 5, u'x');
         QTest::addRow("a long comment, its start unchanged")
             << longComment << ShownLine(longComment) << longComment;
-        QTest::addRow("a long comment, changed") << longComment << "kort"
-                                                 << "kort";
+        QTest::addRow("a long comment, changed") << longComment << u"kort"_s << u"kort"_s;
         QTest::addRow("a long comment, its start typed over")
             << longComment << longComment.left(10) << longComment.left(10);
-        QTest::addRow("a short comment") << "oud"
-                                         << "nieuw"
-                                         << "nieuw";
+        QTest::addRow("a short comment") << u"oud"_s << u"nieuw"_s << u"nieuw"_s;
     }
     void commentAfterEdit()
     {

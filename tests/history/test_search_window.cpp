@@ -18,6 +18,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -264,18 +265,18 @@ private slots:
     // end, shown by its start, and opened by its code.
     void aVeryLongReadingIsShownByItsStart()
     {
-        const QString comment = QString("werk en liefde ").repeated(6666) + "zeldzaam";
-        const QString line = "03.mrt.26 (" + comment + ") [1] 11 02 03";
+        const QString comment = u"werk en liefde "_s.repeated(6666) + u"zeldzaam"_s;
+        const QString line = u"03.mrt.26 ("_s + comment + u") [1] 11 02 03"_s;
         SearchFixture f;
         QVERIFY(f.startSearch(kHistory + QStringList{line}));
         QVERIFY(f.openSearch());
-        f.typeWords("zeldzaam");
+        f.typeWords(u"zeldzaam"_s);
         QCOMPARE(f.found(), QList<int>{6});
         const QModelIndex row = f.results()->model()->index(0, 0);
-        QVERIFY(row.data().toString().startsWith("03-03-2026   " + comment.left(100)));
-        QVERIFY(row.data().toString().contains(QString::fromUtf8("…   \u2014   De Kracht")));
+        QVERIFY(row.data().toString().startsWith(u"03-03-2026   "_s + comment.left(100)));
+        QVERIFY(row.data().toString().contains(u"…   \u2014   De Kracht"_s));
         QVERIFY(row.data().toString().size() < kShownLineLength + 100);
-        QCOMPARE(row.data(Qt::ToolTipRole).toString(), "Regel 7: " + ShownLine(line));
+        QCOMPARE(row.data(Qt::ToolTipRole).toString(), u"Regel 7: "_s + ShownLine(line));
         QTest::keyClick(f.control("edWoorden"), Qt::Key_Return);
         QCOMPARE(f.slotCards(), SpreadOf(11, 2, 3));
         QVERIFY(f.scripted.dialogs.shown.isEmpty());
@@ -429,13 +430,13 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("said");
         QTest::addRow("the history")
-            << "MorvelLijst.txt"
-            << "error: %1/MorvelLijst.txt is een bestand van Morvelin zelf: een export mag het "
-               "niet vervangen. Kies een andere naam; er is niets geschreven.";
+            << u"MorvelLijst.txt"_s
+            << u"error: %1/MorvelLijst.txt is een bestand van Morvelin zelf: een export mag het "
+               "niet vervangen. Kies een andere naam; er is niets geschreven."_s;
         QTest::addRow("a link to the backup")
-            << "uit.csv"
-            << "error: %1/uit.csv leidt naar MorvelLijst.bak, een bestand van Morvelin zelf: een "
-               "export mag het niet vervangen. Kies een andere naam; er is niets geschreven.";
+            << u"uit.csv"_s
+            << u"error: %1/uit.csv leidt naar MorvelLijst.bak, een bestand van Morvelin zelf: een "
+               "export mag het niet vervangen. Kies een andere naam; er is niets geschreven."_s;
     }
     void exportNeverReplacesTheProgramsFiles()
     {
@@ -443,7 +444,7 @@ private slots:
         QFETCH(QString, said);
         SearchFixture f;
         QVERIFY(f.startSearch());
-        QVERIFY(QFile::link("MorvelLijst.bak", f.path("uit.csv")));
+        QVERIFY(QFile::link(u"MorvelLijst.bak"_s, f.path(u"uit.csv"_s)));
         const QStringList before = FilesIn(f.folder.path());
         f.scripted.dialogs.files.enqueue(ChosenFile{f.path(chosen), 0});
         f.menuAction("acExporteren")->trigger();
