@@ -72,9 +72,9 @@ void TVerleden::btBewerkClick()
     // The box shows the start of a very long comment, which it could not lay out in time.
     QString prompt = QStringLiteral("Max. Ongeveer 80 tekens.");
     if (parts->comment.size() > kShownLineLength)
-        prompt += QStringLiteral("\nDeze opmerking telt %1 tekens; hier staat het begin. Blijft "
-                                 "het zo, dan blijft de opmerking heel; anders vervangt de "
-                                 "tekst hier de hele opmerking.")
+        prompt += QStringLiteral("\nDeze opmerking telt %1 tekens; hier staat het begin.\n"
+                                 "Ongewijzigd blijft ze heel; een andere tekst vervangt de hele "
+                                 "opmerking.")
                       .arg(QLocale(QLocale::Dutch).toString(parts->comment.size()));
     const std::optional<QString> answer = m_services.dialogs.textInput(
         QStringLiteral("Bewerk Selectie:"), prompt, ShownLine(parts->comment));

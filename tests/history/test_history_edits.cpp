@@ -263,12 +263,11 @@ private slots:
         if (!asShown)
             f.scripted.dialogs.inputs.enqueue(answer);
         f.press("btBewerk");
-        QCOMPARE(
-            f.scripted.dialogs.shown,
-            QStringList{u"input: Bewerk Selectie: | Max. Ongeveer 80 tekens.\nDeze opmerking "
-                        "telt 100.000 tekens; hier staat het begin. Blijft het zo, dan blijft "
-                        "de opmerking heel; anders vervangt de tekst hier de hele opmerking. | "_s
-                        + ShownLine(longComment)});
+        QCOMPARE(f.scripted.dialogs.shown,
+                 QStringList{u"input: Bewerk Selectie: | Max. Ongeveer 80 tekens.\nDeze opmerking "
+                             "telt 100.000 tekens; hier staat het begin.\nOngewijzigd blijft ze "
+                             "heel; een andere tekst vervangt de hele opmerking. | "_s
+                             + ShownLine(longComment)});
         const QStringList edited{SavedLine(1), u"02.jan.26 ("_s + comment + u") [2] 02 22 42"_s,
                                  SavedLine(3)};
         QCOMPARE(f.history(), Bytes(edited));
