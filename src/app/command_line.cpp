@@ -71,7 +71,10 @@ int Import(const QStringList &arguments, const QString &folder, QTextStream &out
 
 bool IsCommandLine(const QStringList &arguments)
 {
-    return !arguments.isEmpty();
+    // The one exception: a desktop restarts the programs of a saved session so, and Qt
+    // takes the option for itself.
+    const bool sessionRestart = arguments.size() == 2 && arguments.first() == u"-session";
+    return !arguments.isEmpty() && !sessionRestart;
 }
 
 int RunCommandLine(const QStringList &arguments, const QString &folder, QTextStream &output,

@@ -16,7 +16,8 @@ inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1;
 inline constexpr int kCommandMisused = 2;
 
-// True when the program was started with any argument: all of them are handled here.
+// True when the program was started with any argument, all of which are handled here;
+// only "-session ID", with which a desktop restores a saved session, starts the windows.
 bool IsCommandLine(const QStringList &arguments);
 
 // Runs the command over the lists in folder: what it did goes to output, what went wrong

@@ -155,6 +155,16 @@ private slots:
         QVERIFY(morvelin::test::FilesIn(folder.path()).isEmpty());
     }
 
+    // A desktop restoring its saved session starts the program with "-session ID": that
+    // alone is no command, and starts the windows (Qt reads the option itself).
+    void aSessionRestartIsNoCommand()
+    {
+        QVERIFY(!IsCommandLine({u"-session"_s, u"10d2f7e1a"_s}));
+        QVERIFY(IsCommandLine({u"-session"_s}));
+        QVERIFY(IsCommandLine({u"-session"_s, u"10d2f7e1a"_s, u"--help"_s}));
+        QVERIFY(!IsCommandLine({}));
+    }
+
     // The usage names every option, with what it does, and the manual page each of them.
     void usageAndManualPageNameEveryOption()
     {
