@@ -69,7 +69,9 @@ void TVerleden::btBewerkClick()
     // The backup holds the list before the edit, also when the edit is then cancelled.
     if (!report(m_list.writeBackup()))
         return;
-    // The box shows the start of a very long comment, which it could not lay out in time.
+    // The box shows the start of a very long comment, which it could not lay out in time,
+    // nor hold: a line edit cuts its text at 32,767 characters.
+    static_assert(kShownLineLength < 32767);
     QString prompt = QStringLiteral("Max. Ongeveer 80 tekens.");
     if (parts->comment.size() > kShownLineLength)
         prompt += QStringLiteral("\nDeze opmerking telt %1 tekens; hier staat het begin.\n"

@@ -2,11 +2,14 @@
 // copying, and never losing a line, also when the file changes behind the list's back or
 // cannot be written.
 
+#include "common/message_dialogs.h"
 #include "history/shown_line.h"
 #include "history_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QTimer>
 
 using namespace morvelin;
 using namespace morvelin::test;
@@ -272,6 +275,27 @@ private slots:
                                  SavedLine(3)};
         QCOMPARE(f.history(), Bytes(edited));
         QCOMPARE(f.list->line(1), edited[1]);
+    }
+
+    // The program's own edit box holds at most 32,767 characters: it cut a longer comment
+    // it was handed, and OK then saved the cut one. What it shows of a long comment comes
+    // back whole, so an unchanged answer keeps the comment.
+    void theRealEditBoxHandsBackWhatItShows()
+    {
+        const QString comment = u"Liefde en werk, "_s.repeated(6250);
+        const std::function<void()> answerOk = [&answerOk] {
+            if (auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget()))
+                box->accept();
+            else
+                QTimer::singleShot(10, answerOk);
+        };
+        QTimer::singleShot(0, answerOk);
+        MessageDialogs dialogs;
+        const std::optional<QString> answer = dialogs.textInput(
+            u"Bewerk Selectie:"_s, u"Max. Ongeveer 80 tekens."_s, ShownLine(comment));
+        QVERIFY(answer);
+        QCOMPARE(*answer, ShownLine(comment));
+        QCOMPARE(CommentAfterEdit(comment, *answer), comment);
     }
 
     // A second Morvelin saved a line after this list was read: nothing may overwrite it.
