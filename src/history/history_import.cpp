@@ -1,5 +1,6 @@
 #include "history/history_import.h"
 
+#include "history/history_export.h"
 #include "history/history_line.h"
 
 #include <QHash>
@@ -11,9 +12,6 @@
 namespace morvelin {
 
 namespace {
-
-const QString kFormatName = QStringLiteral("morvelin-history");
-constexpr int kFormatVersion = 1;
 
 Failure NotAnExport(const QString &reason)
 {
@@ -30,7 +28,7 @@ QString VersionProblem(const QJsonValue &version)
             .arg(version.toString());
     if (!version.isDouble())
         return QStringLiteral("het versienummer moet een getal zijn");
-    if (version.toDouble() != kFormatVersion)
+    if (version.toDouble() != kExportFormatVersion)
         return QStringLiteral("versie %1 is onbekend").arg(version.toDouble());
     return {};
 }
@@ -87,8 +85,8 @@ Result<QStringList> ReadExportedLines(const QByteArray &json)
     if (parseError.error != QJsonParseError::NoError)
         return NotAnExport(QStringLiteral("geen geldige JSON (%1)").arg(parseError.errorString()));
     const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("format")).toString() != kFormatName)
-        return NotAnExport(QStringLiteral("het kenmerk \"%1\" ontbreekt").arg(kFormatName));
+    if (root.value(QStringLiteral("format")).toString() != kExportFormatName)
+        return NotAnExport(QStringLiteral("het kenmerk \"%1\" ontbreekt").arg(kExportFormatName));
     if (const QString problem = VersionProblem(root.value(QStringLiteral("version")));
         !problem.isEmpty())
         return NotAnExport(problem);

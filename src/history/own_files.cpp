@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+#include <utility>
+
 #include <sys/stat.h>
 
 namespace morvelin {
