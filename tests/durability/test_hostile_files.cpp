@@ -6,6 +6,7 @@
 #include "analysis/analyse_box.h"
 #include "app/command_line.h"
 #include "history/history_export.h"
+#include "history/history_import.h"
 #include "history/history_reading.h"
 #include "history/history_search.h"
 #include "history_fixture.h"
@@ -250,20 +251,23 @@ private slots:
         QFETCH(int, lines);
         QTemporaryDir folder;
         WriteBytes(folder.filePath(kHistoryFileName), Hostile(file));
+        QString output;
         QString errors;
+        QTextStream outputStream(&output);
         QTextStream errorStream(&errors);
-        const int status =
-            RunCommandLine({"--export", "json", "uit.json"}, folder.path(), errorStream);
+        const int status = RunCommandLine({"--export", "json", "uit.json"}, folder.path(),
+                                          outputStream, errorStream);
         if (lines < 0) {
             QCOMPARE(status, 1);
             QCOMPARE(errors, "morvelin: MorvelLijst.txt " + kUnreadable + "\n");
             return;
         }
         QCOMPARE(status, 0);
-        const Result<TextList> exported = ReadExportedLines(ReadBytes(folder.filePath("uit.json")));
+        const Result<QStringList> exported =
+            ReadExportedLines(ReadBytes(folder.filePath("uit.json")));
         QVERIFY2(exported, qPrintable(exported.error()));
         const QStringList history = TextListStore(folder.path()).read(kHistoryFileName)->lines;
-        QCOMPARE(exported->lines, history);
+        QCOMPARE(*exported, history);
 
         const HistorySearch search(history, HistoryDateReader());
         QCOMPARE(search.size(), lines);
