@@ -1,6 +1,6 @@
 # Installs the build into PREFIX and checks what the desktop finds there: the program
 # the menu entry starts, the icon it names at each size and scalable, the metainfo's
-# launchable, and the copyright and changelog Debian wants beside them.
+# launchable, the copyright and changelog Debian wants beside them, and the manual page.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -56,10 +56,15 @@ if(NOT format MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/cop
     message(FATAL_ERROR "${doc}/copyright is not machine-readable: ${format}")
 endif()
 # A gzip stream without a time stamp (bytes 4..7 are zero), so two builds give the same bytes.
-file(READ ${doc}/changelog.gz gzip_header LIMIT 8 HEX)
-if(NOT gzip_header MATCHES "^1f8b08..00000000$")
-    message(FATAL_ERROR "${doc}/changelog.gz is not gzip without a time stamp: ${gzip_header}")
-endif()
+foreach(gzipped ${doc}/changelog.gz ${PREFIX}/share/man/man1/morvelin.1.gz)
+    if(NOT EXISTS ${gzipped})
+        message(FATAL_ERROR "not installed: ${gzipped}")
+    endif()
+    file(READ ${gzipped} gzip_header LIMIT 8 HEX)
+    if(NOT gzip_header MATCHES "^1f8b08..00000000$")
+        message(FATAL_ERROR "${gzipped} is not gzip without a time stamp: ${gzip_header}")
+    endif()
+endforeach()
 
 file(READ ${metainfo} component)
 if(NOT component MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")

@@ -1,21 +1,28 @@
 #pragma once
-// @brief What Morvelin does when started with a command instead of for its windows:
-// "morvelin --export csv|csv-excel|json FILE" writes the history file of the current
-// directory to FILE and ends.
+// @brief What Morvelin does when started with arguments: export the history of the current
+// directory to a file, import a JSON export into it, or tell its usage or its version.
+// None of these opens a window or needs a display; an argument the program does not know
+// is refused with its usage, never passed on to the windows.
 
 #include <QStringList>
-
-#include <optional>
 
 class QTextStream;
 
 namespace morvelin {
 
-// True when the arguments (without the program's name) ask for a command.
+// The exit statuses: done; the command failed (a Dutch message says why); the command
+// line itself was wrong (the usage follows).
+inline constexpr int kCommandDone = 0;
+inline constexpr int kCommandFailed = 1;
+inline constexpr int kCommandMisused = 2;
+
+// True when the program was started with any argument, all of which are handled here;
+// only "-session ID", with which a desktop restores a saved session, starts the windows.
 bool IsCommandLine(const QStringList &arguments);
 
-// Runs the command in the given folder; Dutch messages go to errors. The exit status:
-// 0 when it succeeded, 1 otherwise.
-int RunCommandLine(const QStringList &arguments, const QString &folder, QTextStream &errors);
+// Runs the command over the lists in folder: what it did goes to output, what went wrong
+// to errors, both in Dutch. Gives the exit status.
+int RunCommandLine(const QStringList &arguments, const QString &folder, QTextStream &output,
+                   QTextStream &errors);
 
 } // namespace morvelin

@@ -28,11 +28,12 @@ QStringList ArgumentsOf(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    // A command needs no window, and so no display.
+    // Every argument is a command's, which needs no window and so no display.
     if (const QStringList arguments = ArgumentsOf(argc, argv); morvelin::IsCommandLine(arguments)) {
         QCoreApplication core(argc, argv);
+        QTextStream output(stdout);
         QTextStream errors(stderr);
-        return morvelin::RunCommandLine(arguments, QDir::currentPath(), errors);
+        return morvelin::RunCommandLine(arguments, QDir::currentPath(), output, errors);
     }
 
     QApplication app(argc, argv);

@@ -11,23 +11,7 @@ namespace morvelin {
 
 namespace {
 
-// The complete new file gets this name beside the old one and then replaces it in one
-// rename. QSaveFile would itself rename over an existing file from a name of six random
-// letters; a program killed between its two steps leaves that copy behind, and such a
-// name cannot be told from a user's own file. Ours can: the next write clears it.
-const QString kNewFileSuffix = QStringLiteral(".morvelin-nieuw");
-
 const QString kFolderInTheWay = QStringLiteral("er staat een map met die naam");
-
-// A file reached through a link is replaced where it lies, as QSaveFile does, so a list
-// kept elsewhere through a link stays there.
-QString ReplacedFile(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; info.isSymLink() && depth < 32; ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
-}
 
 // What a write killed halfway left of the new file: the name itself, or one that
 // QSaveFile made from it where the system cannot write a file without a name.
@@ -43,6 +27,14 @@ void RemoveLeftovers(const QString &newPath)
 }
 
 } // namespace
+
+QString ReplacedFile(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink() && depth < 32; ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
 
 Failure ReadFailure(const QString &shownName, const QString &reason)
 {

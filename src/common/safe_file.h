@@ -13,6 +13,15 @@
 
 namespace morvelin {
 
+// The complete new file waits under the old one's name with this added, for its one
+// rename over the old file; the next write to the same file clears what a killed
+// program left there.
+inline const QString kNewFileSuffix = QStringLiteral(".morvelin-nieuw");
+
+// The file a write to path replaces: a link is followed to where it points, so a list
+// kept elsewhere through a link stays there.
+QString ReplacedFile(const QString &path);
+
 // "<shownName> kan niet gelezen worden: <reason>."
 Failure ReadFailure(const QString &shownName, const QString &reason);
 

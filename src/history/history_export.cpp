@@ -3,7 +3,6 @@
 #include "catalogue/card_catalogue.h"
 #include "history/history_reading.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,9 +10,6 @@
 namespace morvelin {
 
 namespace {
-
-const QString kFormatName = QStringLiteral("morvelin-history");
-constexpr int kFormatVersion = 1;
 
 struct EncodingName {
     TextEncoding encoding;
@@ -31,16 +27,6 @@ QString EncodingNameOf(TextEncoding encoding)
             return QString::fromLatin1(known.name);
     }
     return {};
-}
-
-// An export without a known encoding came from the lists' own encoding.
-TextEncoding EncodingNamed(const QString &name)
-{
-    for (const EncodingName &known : kEncodingNames) {
-        if (name == QLatin1String(known.name))
-            return known.encoding;
-    }
-    return TextEncoding::Windows1252;
 }
 
 // The fields of one row, as text, in the order of the header.
@@ -139,17 +125,12 @@ QByteArray ExportJson(const TextList &history, const QDateTime &exported,
     QJsonArray readings;
     for (const QString &line : history.lines)
         readings.append(ReadingObject(ReadHistoryLine(line, dates)));
-    const QJsonObject root{{QStringLiteral("format"), kFormatName},
-                           {QStringLiteral("version"), kFormatVersion},
+    const QJsonObject root{{QStringLiteral("format"), kExportFormatName},
+                           {QStringLiteral("version"), kExportFormatVersion},
                            {QStringLiteral("exported"), exported.toString(Qt::ISODate)},
                            {QStringLiteral("encoding"), EncodingNameOf(history.encoding)},
                            {QStringLiteral("readings"), readings}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
-}
-
-Failure NotAnExport(const QString &reason)
-{
-    return {QStringLiteral("Dit bestand is geen export van MorvelLijst.txt: %1.").arg(reason)};
 }
 
 } // namespace
@@ -177,48 +158,6 @@ QByteArray ExportHistory(const TextList &history, ExportFormat format, const QDa
         break;
     }
     return ExportJson(history, exported, dates);
-}
-
-Result<TextList> ReadExportedLines(const QByteArray &json)
-{
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return NotAnExport(QStringLiteral("geen geldige JSON (%1)").arg(parseError.errorString()));
-    const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("format")).toString() != kFormatName)
-        return NotAnExport(QStringLiteral("het kenmerk \"%1\" ontbreekt").arg(kFormatName));
-    if (root.value(QStringLiteral("version")).toInt() != kFormatVersion)
-        return NotAnExport(QStringLiteral("versie %1 is onbekend")
-                               .arg(root.value(QStringLiteral("version")).toVariant().toString()));
-    const QJsonValue readings = root.value(QStringLiteral("readings"));
-    if (!readings.isArray())
-        return NotAnExport(QStringLiteral("de lijst van lezingen ontbreekt"));
-    QStringList lines;
-    const QJsonArray array = readings.toArray();
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        const QJsonValue line = array.at(i).toObject().value(QStringLiteral("line"));
-        if (!line.isString() || line.toString().contains(u'\r') || line.toString().contains(u'\n'))
-            return NotAnExport(QStringLiteral("lezing %1 heeft geen geldige regel").arg(i + 1));
-        lines << line.toString();
-    }
-    return TextList{lines, EncodingNamed(root.value(QStringLiteral("encoding")).toString())};
-}
-
-QStringList LinesToImport(const QStringList &history, const QStringList &exported)
-{
-    QHash<QString, int> held;
-    for (const QString &line : history)
-        ++held[line];
-    QStringList added;
-    for (const QString &line : exported) {
-        int &count = held[line];
-        if (count > 0)
-            --count;
-        else
-            added << line;
-    }
-    return added;
 }
 
 } // namespace morvelin

@@ -37,14 +37,6 @@ QString WithSuffix(const QString &path, const char *suffix)
     return QFileInfo(path).suffix().isEmpty() ? path + u'.' + QLatin1String(suffix) : path;
 }
 
-QString AddedText(int added)
-{
-    if (added == 0)
-        return QStringLiteral("Niets toegevoegd: alle lezingen staan er al.");
-    return added == 1 ? QStringLiteral("1 lezing toegevoegd.")
-                      : QStringLiteral("%1 lezingen toegevoegd.").arg(added);
-}
-
 QAction *AddAction(QWidget *list, const QString &text)
 {
     auto *action = new QAction(text, list);
@@ -100,15 +92,15 @@ void HistoryListMenu::importHistory()
         {QStringLiteral("JSON-export (*.json)"), QStringLiteral("Alle bestanden (*)")});
     if (!path)
         return;
-    const Result<int> added = ImportHistoryFile(m_store, *path);
-    if (!added) {
-        m_services.dialogs.error(added.error());
+    const Result<ImportPlan> imported = ImportHistoryFile(m_store, *path);
+    if (!imported) {
+        m_services.dialogs.error(imported.error());
         return;
     }
     // The list shows the new lines before the message tells of them.
-    if (*added > 0)
+    if (!imported->added.isEmpty())
         emit historyImported();
-    m_services.dialogs.message(AddedText(*added));
+    m_services.dialogs.message(ImportSummary(*imported));
 }
 
 } // namespace morvelin

@@ -1,6 +1,8 @@
 #include "history/history_list_view.h"
 
-#include <QStringListModel>
+#include "history/shown_line.h"
+
+#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -23,8 +25,41 @@ public:
 
 } // namespace
 
+// The lines whole; what a row shows (the display role) is ShownLine of its line.
+class HistoryLinesModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setLines(const QStringList &lines)
+    {
+        beginResetModel();
+        m_lines = lines;
+        endResetModel();
+    }
+    const QString &line(int row) const { return m_lines.at(row); }
+    void setLine(int row, const QString &line)
+    {
+        m_lines[row] = line;
+        emit dataChanged(index(row), index(row), {Qt::DisplayRole});
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        return ShownLine(m_lines.at(index.row()));
+    }
+
+private:
+    QStringList m_lines;
+};
+
 HistoryListView::HistoryListView(QWidget *parent)
-    : QListView(parent), m_model(new QStringListModel(this))
+    : QListView(parent), m_model(new HistoryLinesModel(this))
 {
     setModel(m_model);
     setItemDelegate(new ExtentDelegate(this));
@@ -37,7 +72,7 @@ HistoryListView::HistoryListView(QWidget *parent)
 
 void HistoryListView::setLines(const QStringList &lines)
 {
-    m_model->setStringList(lines);
+    m_model->setLines(lines);
 }
 
 int HistoryListView::count() const
@@ -47,12 +82,12 @@ int HistoryListView::count() const
 
 QString HistoryListView::line(int row) const
 {
-    return m_model->index(row).data().toString();
+    return row >= 0 && row < count() ? m_model->line(row) : QString();
 }
 
 void HistoryListView::setLine(int row, const QString &line)
 {
-    m_model->setData(m_model->index(row), line);
+    m_model->setLine(row, line);
 }
 
 int HistoryListView::cursorRow() const

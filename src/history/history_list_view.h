@@ -2,15 +2,16 @@
 // @brief The history window's list: one line of the history file per row, a cursor line
 // (the current row, which the arrow keys move and a click sets) and, apart from it, a
 // set of selected lines. Rows are plain strings of one height, so a list of a hundred
-// thousand lines opens at once.
+// thousand lines opens at once, and a row draws only the start of a very long line
+// (ShownLine), so a line of megabytes takes no longer to show than any other.
 
 #include <QList>
 #include <QListView>
 #include <QStringList>
 
-class QStringListModel;
-
 namespace morvelin {
+
+class HistoryLinesModel;
 
 class HistoryListView : public QListView {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     // Replaces every line; the cursor and the selection are cleared.
     void setLines(const QStringList &lines);
     int count() const;
+    // The whole line, however long; the row shows only its start.
     QString line(int row) const;
     // Replaces one line in place: the cursor, the selection and the scroll stay.
     void setLine(int row, const QString &line);
@@ -41,7 +43,7 @@ public:
     QList<int> selectedRows() const;
 
 private:
-    QStringListModel *m_model = nullptr;
+    HistoryLinesModel *m_model = nullptr;
 };
 
 } // namespace morvelin

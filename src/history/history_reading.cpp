@@ -1,5 +1,7 @@
 #include "history/history_reading.h"
 
+#include "history/shown_line.h"
+
 #include <QLocale>
 
 namespace morvelin {
@@ -18,7 +20,7 @@ HistoryReading ReadHistoryLine(const QString &line, const ListDateReader &dates)
 QString ReadingSummary(const HistoryReading &reading)
 {
     if (!reading.date && !reading.comment && !reading.spread)
-        return reading.line;
+        return ShownLine(reading.line);
     QString cards = QStringLiteral("geen kaarten te lezen");
     if (const auto &spread = reading.spread) {
         QStringList names;
@@ -30,7 +32,7 @@ QString ReadingSummary(const HistoryReading &reading)
     return QStringLiteral("%1   %2   \u2014   %3")
         .arg(reading.date ? reading.date->toString(QStringLiteral("dd-MM-yyyy"))
                           : QStringLiteral("(geen datum)"),
-             reading.comment.value_or(reading.line), cards);
+             ShownLine(reading.comment ? *reading.comment : reading.line), cards);
 }
 
 ListDateReader HistoryDateReader()

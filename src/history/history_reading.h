@@ -26,7 +26,7 @@ HistoryReading ReadHistoryLine(const QString &line, const ListDateReader &dates)
 
 // The reading on one line of a list of found readings: its day as "dd-mm-jjjj", its
 // comment and its three cards by name with their deck; a line that says none of these
-// is shown as it stands.
+// is shown as it stands. A very long comment or line shows only its start (ShownLine).
 QString ReadingSummary(const HistoryReading &reading);
 
 // The month names the program reads dates with: the user's own, Dutch and English.

@@ -3,8 +3,10 @@
 #include "common/safe_file.h"
 #include "history/history_file.h"
 #include "history/history_reading.h"
+#include "history/own_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace morvelin {
 
@@ -18,11 +20,25 @@ Result<QByteArray> ReadExportFile(const QString &path)
     return bytes;
 }
 
+Failure RefusedTarget(const QString &target, const QString &own)
+{
+    const QString shown = QDir::toNativeSeparators(target);
+    const QString what =
+        QFileInfo(target).fileName().compare(own, Qt::CaseInsensitive) == 0
+            ? QStringLiteral("%1 is een bestand van Morvelin zelf").arg(shown)
+            : QStringLiteral("%1 leidt naar %2, een bestand van Morvelin zelf").arg(shown, own);
+    return {what
+            + QStringLiteral(": een export mag het niet vervangen. Kies een andere naam; er "
+                             "is niets geschreven.")};
+}
+
 } // namespace
 
 Status ExportHistoryFile(const TextListStore &store, ExportFormat format, const QString &target,
                          const QDateTime &exported)
 {
+    if (const std::optional<QString> own = ProgramFileAt(store.folder(), target))
+        return Failure{RefusedTarget(target, *own)};
     if (!store.exists(kHistoryFileName))
         return Failure{QStringLiteral("%1 staat niet in %2: er zijn nog geen vragen bewaard.")
                            .arg(kHistoryFileName, QDir::toNativeSeparators(store.folder()))};
@@ -34,9 +50,9 @@ Status ExportHistoryFile(const TextListStore &store, ExportFormat format, const 
                               QDir::toNativeSeparators(target));
 }
 
-Result<int> ImportHistory(const TextListStore &store, const QByteArray &json)
+Result<ImportPlan> ImportHistory(const TextListStore &store, const QByteArray &json)
 {
-    const Result<TextList> exported = ReadExportedLines(json);
+    const Result<QStringList> exported = ReadExportedLines(json);
     if (!exported)
         return exported.failure();
     const Result<ListLock> lock = store.lock(kHistoryFileName);
@@ -45,24 +61,23 @@ Result<int> ImportHistory(const TextListStore &store, const QByteArray &json)
     Result<TextList> read = ReadHistoryFile(store);
     if (!read)
         return read.failure();
-    TextList history = std::move(read).value();
-    // An empty history comes back in the encoding it was exported from.
-    if (history.lines.isEmpty())
-        history.encoding = exported->encoding;
-    const QStringList added = LinesToImport(history.lines, exported->lines);
-    if (added.isEmpty())
-        return 0;
+    const TextList history = std::move(read).value();
+    ImportPlan plan = PlanImport(history.lines, *exported);
+    if (plan.added.isEmpty())
+        return plan;
+    // In the history's own encoding, which a line Windows-1252 cannot hold turns into
+    // UTF-8, as a save does; a new history starts in Windows-1252.
     TextList imported = history;
-    imported.lines += added;
+    imported.lines += plan.added;
     // The backup first, as "Herstel" undoes the import with it; both or neither.
     if (Status written =
             store.writeAll(*lock, {{kHistoryBackupName, history}, {kHistoryFileName, imported}});
         !written)
         return written.failure();
-    return int(added.size());
+    return plan;
 }
 
-Result<int> ImportHistoryFile(const TextListStore &store, const QString &path)
+Result<ImportPlan> ImportHistoryFile(const TextListStore &store, const QString &path)
 {
     const Result<QByteArray> json = ReadExportFile(path);
     if (!json)

@@ -5,6 +5,7 @@
 
 #include "common/result.h"
 #include "history/history_export.h"
+#include "history/history_import.h"
 #include "history/text_list_store.h"
 
 #include <QByteArray>
@@ -14,13 +15,15 @@
 namespace morvelin {
 
 // Writes the history file of the store, as it is on disk now, to target in that format.
-// Fails, in Dutch, when there is no history file yet or either file fails.
+// Fails, in Dutch, when target would replace one of the program's own files (however
+// the path is spelled or linked), when there is no history file yet or either file fails.
 Status ExportHistoryFile(const TextListStore &store, ExportFormat format, const QString &target,
                          const QDateTime &exported);
 
-// The number of lines added; nothing is written when there are none, or on any failure.
-Result<int> ImportHistory(const TextListStore &store, const QByteArray &json);
+// What was added, held already and left out; nothing is written when nothing is added,
+// or on any failure. A missing history file is made; the history keeps its own encoding.
+Result<ImportPlan> ImportHistory(const TextListStore &store, const QByteArray &json);
 // The same, from the export file at that path.
-Result<int> ImportHistoryFile(const TextListStore &store, const QString &path);
+Result<ImportPlan> ImportHistoryFile(const TextListStore &store, const QString &path);
 
 } // namespace morvelin

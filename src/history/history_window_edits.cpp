@@ -5,10 +5,12 @@
 
 #include "common/dialogs.h"
 #include "history/history_list_view.h"
+#include "history/shown_line.h"
 #include "history/text_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScopeGuard>
 
 namespace morvelin {
@@ -67,12 +69,20 @@ void TVerleden::btBewerkClick()
     // The backup holds the list before the edit, also when the edit is then cancelled.
     if (!report(m_list.writeBackup()))
         return;
-    const std::optional<QString> answer =
-        m_services.dialogs.textInput(QStringLiteral("Bewerk Selectie:"),
-                                     QStringLiteral("Max. Ongeveer 80 tekens."), parts->comment);
+    // The box shows the start of a very long comment, which it could not lay out in time,
+    // nor hold: a line edit cuts its text at 32,767 characters.
+    static_assert(kShownLineLength < 32767);
+    QString prompt = QStringLiteral("Max. Ongeveer 80 tekens.");
+    if (parts->comment.size() > kShownLineLength)
+        prompt += QStringLiteral("\nDeze opmerking telt %1 tekens; hier staat het begin.\n"
+                                 "Ongewijzigd blijft ze heel; een andere tekst vervangt de hele "
+                                 "opmerking.")
+                      .arg(QLocale(QLocale::Dutch).toString(parts->comment.size()));
+    const std::optional<QString> answer = m_services.dialogs.textInput(
+        QStringLiteral("Bewerk Selectie:"), prompt, ShownLine(parts->comment));
     if (!answer)
         return;
-    const QString edited = *ReplaceHistoryComment(line, *answer);
+    const QString edited = *ReplaceHistoryComment(line, CommentAfterEdit(parts->comment, *answer));
     if (!reportWrite(m_list.replaceLine(row, edited)))
         return;
     lbxLijst->setLine(row, edited);

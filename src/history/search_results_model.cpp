@@ -1,5 +1,7 @@
 #include "history/search_results_model.h"
 
+#include "history/shown_line.h"
+
 namespace morvelin {
 
 void SearchResultsModel::setResults(const HistorySearch *search, QList<int> found)
@@ -25,7 +27,7 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         return QStringLiteral("Regel %1: %2")
             .arg(lineAt(index.row()) + 1)
-            .arg(readingAt(index.row()).line);
+            .arg(ShownLine(readingAt(index.row()).line));
     default:
         return {};
     }

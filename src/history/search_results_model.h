@@ -22,7 +22,8 @@ public:
     const HistoryReading &readingAt(int row) const { return m_search->reading(m_found.at(row)); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
-    // The summary as text, the original line as its hint.
+    // The summary as text, the original line as its hint; both show only the start of a
+    // very long line.
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:

@@ -6,6 +6,7 @@
 #include "analysis/analyse_box.h"
 #include "app/command_line.h"
 #include "history/history_export.h"
+#include "history/history_import.h"
 #include "history/history_reading.h"
 #include "history/history_search.h"
 #include "history_fixture.h"
@@ -252,21 +253,23 @@ private slots:
         QFETCH(int, lines);
         QTemporaryDir folder;
         WriteBytes(folder.filePath(kHistoryFileName), Hostile(file));
+        QString output;
         QString errors;
+        QTextStream outputStream(&output);
         QTextStream errorStream(&errors);
-        const int status =
-            RunCommandLine({u"--export"_s, u"json"_s, u"uit.json"_s}, folder.path(), errorStream);
+        const int status = RunCommandLine({u"--export"_s, u"json"_s, u"uit.json"_s}, folder.path(),
+                                          outputStream, errorStream);
         if (lines < 0) {
             QCOMPARE(status, 1);
             QCOMPARE(errors, u"morvelin: MorvelLijst.txt "_s + kUnreadable + u"\n"_s);
             return;
         }
         QCOMPARE(status, 0);
-        const Result<TextList> exported =
+        const Result<QStringList> exported =
             ReadExportedLines(ReadBytes(folder.filePath(u"uit.json"_s)));
         QVERIFY2(exported, qPrintable(exported.error()));
         const QStringList history = TextListStore(folder.path()).read(kHistoryFileName)->lines;
-        QCOMPARE(exported->lines, history);
+        QCOMPARE(*exported, history);
 
         const HistorySearch search(history, HistoryDateReader());
         QCOMPARE(search.size(), lines);

@@ -2,10 +2,14 @@
 // copying, and never losing a line, also when the file changes behind the list's back or
 // cannot be written.
 
+#include "common/message_dialogs.h"
+#include "history/shown_line.h"
 #include "history_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QTimer>
 
 using namespace morvelin;
 using namespace morvelin::test;
@@ -227,6 +231,72 @@ private slots:
         f.press("btKopieLst");
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  SavedLine(1) + u"\r\n"_s + SavedLine(2) + u"\r\n"_s);
+    }
+
+    // A comment of a hundred thousand characters: the row and the edit box show its start,
+    // while copying takes it whole and an edit keeps it whole unless the text is changed.
+    void aVeryLongCommentIsShownByItsStartAndKeptWhole_data()
+    {
+        QTest::addColumn<bool>("asShown");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<QString>("comment");
+        const QString comment = QString::fromUtf8("Liefde én werk, ").repeated(6250);
+        QTest::addRow("its start unchanged") << true << std::optional<QString>() << comment;
+        QTest::addRow("cancelled") << false << std::optional<QString>() << comment;
+        QTest::addRow("a new text") << false << std::optional<QString>(u"Kort"_s) << u"Kort"_s;
+    }
+    void aVeryLongCommentIsShownByItsStartAndKeptWhole()
+    {
+        QFETCH(bool, asShown);
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(QString, comment);
+        const QString longComment = QString::fromUtf8("Liefde én werk, ").repeated(6250);
+        const QString longLine = u"02.jan.26 ("_s + longComment + u") [2] 02 22 42"_s;
+        const QStringList lines{SavedLine(1), longLine, SavedLine(3)};
+        HistoryFixture f;
+        QVERIFY(f.start(lines));
+        f.openList();
+        const QString shown = f.list->model()->index(1, 0).data().toString();
+        QCOMPARE(shown.size(), kShownLineLength + 1);
+        QCOMPARE(shown, longLine.left(kShownLineLength) + u'…');
+        QCOMPARE(f.list->line(1), longLine);
+        f.press("btKopieLst");
+        QCOMPARE(QGuiApplication::clipboard()->text(), JoinLinesCrLf(lines));
+
+        f.clickRow(1);
+        if (!asShown)
+            f.scripted.dialogs.inputs.enqueue(answer);
+        f.press("btBewerk");
+        QCOMPARE(f.scripted.dialogs.shown,
+                 QStringList{u"input: Bewerk Selectie: | Max. Ongeveer 80 tekens.\nDeze opmerking "
+                             "telt 100.000 tekens; hier staat het begin.\nOngewijzigd blijft ze "
+                             "heel; een andere tekst vervangt de hele opmerking. | "_s
+                             + ShownLine(longComment)});
+        const QStringList edited{SavedLine(1), u"02.jan.26 ("_s + comment + u") [2] 02 22 42"_s,
+                                 SavedLine(3)};
+        QCOMPARE(f.history(), Bytes(edited));
+        QCOMPARE(f.list->line(1), edited[1]);
+    }
+
+    // The program's own edit box holds at most 32,767 characters: it cut a longer comment
+    // it was handed, and OK then saved the cut one. What it shows of a long comment comes
+    // back whole, so an unchanged answer keeps the comment.
+    void theRealEditBoxHandsBackWhatItShows()
+    {
+        const QString comment = u"Liefde en werk, "_s.repeated(6250);
+        const std::function<void()> answerOk = [&answerOk] {
+            if (auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget()))
+                box->accept();
+            else
+                QTimer::singleShot(10, answerOk);
+        };
+        QTimer::singleShot(0, answerOk);
+        MessageDialogs dialogs;
+        const std::optional<QString> answer = dialogs.textInput(
+            u"Bewerk Selectie:"_s, u"Max. Ongeveer 80 tekens."_s, ShownLine(comment));
+        QVERIFY(answer);
+        QCOMPARE(*answer, ShownLine(comment));
+        QCOMPARE(CommentAfterEdit(comment, *answer), comment);
     }
 
     // A second Morvelin saved a line after this list was read: nothing may overwrite it.

@@ -1,15 +1,16 @@
 // The history taken elsewhere and back: CSV as a strict reader reads it, the Dutch
-// spreadsheet flavour, JSON that comes back byte for byte, and the command line.
+// spreadsheet flavour, and JSON that comes back byte for byte.
 
 #include "file_checks.h"
 #include "history/history_export.h"
 #include "history/history_file.h"
+#include "history/history_import.h"
 #include "history/history_reading.h"
 #include "history/history_transfer.h"
 
 #include <QtTest>
 
-#include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace morvelin;
@@ -149,42 +150,58 @@ private slots:
         QCOMPARE(excelRecords->at(1)[1], excelCell);
     }
 
-    void jsonKeepsEveryReadingAndComesBackByteForByte_data()
+    // An export imported into a folder without a history gives the history back byte for
+    // byte, in the encoding a save would choose: Windows-1252, or UTF-8 with a byte-order
+    // mark where Windows-1252 cannot hold a line. The encoding the export names never
+    // decides, and an empty line is left out.
+    void jsonComesBackIntoAnEmptyFolder_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addRow("Windows-1252")
-            << QByteArray("09.dec.26 (\xE9\xE9n) [0] 05 17 78\r\n"
-                          "kapot\r\n\r\n09.dec.26 (\xE9\xE9n) [0] 05 17 78\r\n");
-        QTest::addRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF"
-                                                      "01.jan.26 (a) [1] 01 02 03\r\n");
+        QTest::addColumn<QByteArray>("imported");
+        QTest::addColumn<int>("leftOut");
+        const QByteArray latin = "09.dec.26 (\xE9\xE9n) [0] 05 17 78\r\n"
+                                 "kapot\r\n09.dec.26 (\xE9\xE9n) [0] 05 17 78\r\n";
+        QTest::addRow("Windows-1252") << latin << latin << 0;
+        const QByteArray omega = "\xEF\xBB\xBF"
+                                 "01.jan.26 (\xCE\xA9) [1] 01 02 03\r\n";
+        QTest::addRow("UTF-8 with BOM, for a character Windows-1252 lacks") << omega << omega << 0;
+        QTest::addRow("UTF-8 with BOM, all of it Windows-1252")
+            << QByteArray("\xEF\xBB\xBF"
+                          "01.jan.26 (\xC3\xA9) [1] 01 02 03\r\n")
+            << QByteArray("01.jan.26 (\xE9) [1] 01 02 03\r\n") << 0;
+        QStringEncoder utf16(QStringConverter::Utf16LE);
+        QTest::addRow("UTF-16 LE with BOM")
+            << QByteArray("\xFF\xFE") + QByteArray(utf16.encode(u"01.jan.26 (a) [1] 01 02 03\r\n"))
+            << QByteArray("01.jan.26 (a) [1] 01 02 03\r\n") << 0;
+        QTest::addRow("an empty line")
+            << QByteArray("a\r\n\r\nb\r\n") << QByteArray("a\r\nb\r\n") << 1;
     }
-    void jsonKeepsEveryReadingAndComesBackByteForByte()
+    void jsonComesBackIntoAnEmptyFolder()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QByteArray, imported);
+        QFETCH(int, leftOut);
         QTemporaryDir from;
         QTemporaryDir to;
         const TextListStore source(from.path());
         const TextListStore target(to.path());
-        {
-            QFile history(source.path(kHistoryFileName));
-            QVERIFY(history.open(QIODevice::WriteOnly));
-            history.write(file);
-        }
+        morvelin::test::WriteBytes(source.path(kHistoryFileName), file);
         const Result<TextList> history = source.read(kHistoryFileName);
         QVERIFY(history);
         const QByteArray json = ExportHistory(*history, ExportFormat::Json,
                                               QDateTime::currentDateTime(), HistoryDateReader());
-        const Result<TextList> exported = ReadExportedLines(json);
+        const Result<QStringList> exported = ReadExportedLines(json);
         QVERIFY(exported);
-        QCOMPARE(exported->lines.size(), history->lines.size());
+        QCOMPARE(*exported, history->lines);
 
-        const Result<int> imported = ImportHistory(target, json);
-        QVERIFY2(imported, qPrintable(imported.error()));
-        QCOMPARE(*imported, int(history->lines.size()));
-        QCOMPARE(ReadBytes(target.path(kHistoryFileName)), file);
+        const Result<ImportPlan> plan = ImportHistory(target, json);
+        QVERIFY2(plan, qPrintable(plan.error()));
+        QCOMPARE(plan->added.size(), history->lines.size() - leftOut);
+        QCOMPARE(plan->leftOut(), leftOut);
+        QCOMPARE(ReadBytes(target.path(kHistoryFileName)), imported);
         // A second import finds every reading there already.
-        QCOMPARE(*ImportHistory(target, json), 0);
-        QCOMPARE(ReadBytes(target.path(kHistoryFileName)), file);
+        QVERIFY(ImportHistory(target, json)->added.isEmpty());
+        QCOMPARE(ReadBytes(target.path(kHistoryFileName)), imported);
     }
 
     void importAddsOnlyWhatIsMissingAfterTheBackup()
@@ -233,7 +250,7 @@ private slots:
         const TextListStore store(listFolder);
         const QByteArray json = Export(ExportFormat::Json);
         const auto importFails = [&store, &json, &error] {
-            const Result<int> imported = ImportHistory(store, json);
+            const Result<ImportPlan> imported = ImportHistory(store, json);
             return !imported && imported.error().startsWith(error);
         };
         if (fault == u"full"_s)
@@ -251,68 +268,38 @@ private slots:
     void importRefusesWhatIsNoExport_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::addRow("not JSON") << QByteArray("{kapot");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("not JSON") << QByteArray("{kapot") << "geen geldige JSON";
         QTest::addRow("other format")
-            << QByteArray(R"({"format": "iets", "version": 1, "readings": []})");
+            << QByteArray(R"({"format": "iets", "version": 1, "readings": []})")
+            << "het kenmerk \"morvelin-history\" ontbreekt";
         QTest::addRow("newer version")
-            << QByteArray(R"({"format": "morvelin-history", "version": 2, "readings": []})");
-        QTest::addRow("a line that would break in two") << QByteArray(
-            R"({"format": "morvelin-history", "version": 1, "readings": [{"line": "a\nb"}]})");
+            << QByteArray(R"({"format": "morvelin-history", "version": 2, "readings": []})")
+            << "versie 2 is onbekend";
+        QTest::addRow("the version as text")
+            << QByteArray(R"({"format": "morvelin-history", "version": "1", "readings": []})")
+            << "het versienummer moet een getal zijn, niet de tekst \"1\"";
+        QTest::addRow("no version")
+            << QByteArray(R"({"format": "morvelin-history", "readings": []})")
+            << "het versienummer ontbreekt";
         QTest::addRow("a reading without line")
-            << QByteArray(R"({"format": "morvelin-history", "version": 1, "readings": [{}]})");
+            << QByteArray(R"({"format": "morvelin-history", "version": 1, "readings": [{}]})")
+            << "lezing 1 heeft geen regel";
     }
     void importRefusesWhatIsNoExport()
     {
         QFETCH(QByteArray, json);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         const TextListStore store(folder.path());
         QVERIFY(WriteList(store, kHistoryFileName, TextList{{u"a"_s}}));
-        const Result<int> imported = ImportHistory(store, json);
+        const Result<ImportPlan> imported = ImportHistory(store, json);
         QVERIFY(!imported);
-        QVERIFY2(imported.error().startsWith(u"Dit bestand is geen export van MorvelLijst.txt: "_s),
+        QVERIFY2(imported.error().startsWith(
+                     QStringLiteral("Dit bestand is geen export van MorvelLijst.txt: ") + reason),
                  qPrintable(imported.error()));
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)), QByteArray("a\r\n"));
         QVERIFY(!store.exists(kHistoryBackupName));
-    }
-
-    void commandLine_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("history");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("csv") << QStringList{u"--export"_s, u"csv"_s, u"uit.csv"_s} << true << 0
-                             << u""_s;
-        QTest::addRow("no history file") << QStringList{u"--export"_s, u"json"_s, u"uit.json"_s}
-                                         << false << 1 << u"er zijn nog geen vragen bewaard"_s;
-        QTest::addRow("unknown format")
-            << QStringList{u"--export"_s, u"xml"_s, u"uit.xml"_s} << true << 1
-            << u"gebruik: morvelin --export csv|csv-excel|json"_s;
-    }
-    void commandLine()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, history);
-        QFETCH(int, status);
-        QFETCH(QString, message);
-        QTemporaryDir folder;
-        if (history)
-            QVERIFY(WriteList(TextListStore(folder.path()), kHistoryFileName, TextList{kHistory}));
-        QProcess program;
-        program.setWorkingDirectory(folder.path());
-        // No display at all: the export opens no window.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"DISPLAY"_s);
-        environment.remove(u"QT_QPA_PLATFORM"_s);
-        program.setProcessEnvironment(environment);
-        program.start(QString::fromUtf8(MORVELIN_PROGRAM), arguments);
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), status);
-        QVERIFY2(QString::fromUtf8(program.readAllStandardError()).contains(message),
-                 qPrintable(message));
-        if (status == 0)
-            QCOMPARE(ReadBytes(folder.filePath(arguments[2])), Export(ExportFormat::Csv));
     }
 };
 

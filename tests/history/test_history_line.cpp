@@ -2,6 +2,7 @@
 
 #include "common/list_date.h"
 #include "history/history_line.h"
+#include "history/shown_line.h"
 
 #include <QtTest>
 
@@ -180,6 +181,52 @@ private slots:
         QCOMPARE(replaced.has_value(), !edited.isNull());
         if (replaced)
             QCOMPARE(*replaced, edited);
+    }
+
+    // A window shows a very long line by its start, never through half a character.
+    void shownLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString full(kShownLineLength, u'x');
+        const QString pair = u"\U0001D11E"_s; // one character, two units
+        QTest::addRow("short") << u"kort"_s << u"kort"_s;
+        QTest::addRow("just fits") << full << full;
+        QTest::addRow("one more") << full + u'y' << full + u'…';
+        QTest::addRow("a pair across the cut")
+            << full.left(kShownLineLength - 1) + pair << full.left(kShownLineLength - 1) + u'…';
+        QTest::addRow("a pair just before the cut")
+            << full.left(kShownLineLength - 2) + pair + u'y'
+            << full.left(kShownLineLength - 2) + pair + u'…';
+    }
+    void shownLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownLine(text), shown);
+    }
+
+    // An edit box prefilled with the start of a long comment: handed back unchanged, the
+    // comment stays whole; anything else replaces it.
+    void commentAfterEdit_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("after");
+        const QString longComment(kShownLineLength + 5, u'x');
+        QTest::addRow("a long comment, its start unchanged")
+            << longComment << ShownLine(longComment) << longComment;
+        QTest::addRow("a long comment, changed") << longComment << u"kort"_s << u"kort"_s;
+        QTest::addRow("a long comment, its start typed over")
+            << longComment << longComment.left(10) << longComment.left(10);
+        QTest::addRow("a short comment") << u"oud"_s << u"nieuw"_s << u"nieuw"_s;
+    }
+    void commentAfterEdit()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QString, answer);
+        QFETCH(QString, after);
+        QCOMPARE(CommentAfterEdit(comment, answer), after);
     }
 
     void monthNames_data()

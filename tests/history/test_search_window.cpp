@@ -4,9 +4,11 @@
 // the history file through the file dialogs.
 
 #include "history/history_export.h"
+#include "history/history_import.h"
 #include "history/history_reading.h"
 #include "history/search_results_model.h"
 #include "history/search_window.h"
+#include "history/shown_line.h"
 #include "history_fixture.h"
 
 #include <QAction>
@@ -259,6 +261,27 @@ private slots:
         QVERIFY(!f.app->spreadSaved());
     }
 
+    // A reading with a comment of a hundred thousand characters is found by a word at its
+    // end, shown by its start, and opened by its code.
+    void aVeryLongReadingIsShownByItsStart()
+    {
+        const QString comment = u"werk en liefde "_s.repeated(6666) + u"zeldzaam"_s;
+        const QString line = u"03.mrt.26 ("_s + comment + u") [1] 11 02 03"_s;
+        SearchFixture f;
+        QVERIFY(f.startSearch(kHistory + QStringList{line}));
+        QVERIFY(f.openSearch());
+        f.typeWords(u"zeldzaam"_s);
+        QCOMPARE(f.found(), QList<int>{6});
+        const QModelIndex row = f.results()->model()->index(0, 0);
+        QVERIFY(row.data().toString().startsWith(u"03-03-2026   "_s + comment.left(100)));
+        QVERIFY(row.data().toString().contains(u"…   \u2014   De Kracht"_s));
+        QVERIFY(row.data().toString().size() < kShownLineLength + 100);
+        QCOMPARE(row.data(Qt::ToolTipRole).toString(), u"Regel 7: "_s + ShownLine(line));
+        QTest::keyClick(f.control("edWoorden"), Qt::Key_Return);
+        QCOMPARE(f.slotCards(), SpreadOf(11, 2, 3));
+        QVERIFY(f.scripted.dialogs.shown.isEmpty());
+    }
+
     void theKeyboardWalksAndEscCloses()
     {
         SearchFixture f;
@@ -330,7 +353,7 @@ private slots:
                                                   + u"."_s);
         const QByteArray bytes = ReadBytes(f.path(written));
         if (filter == 2) {
-            QCOMPARE(ReadExportedLines(bytes)->lines, kHistory);
+            QCOMPARE(*ReadExportedLines(bytes), kHistory);
         } else {
             const auto format = filter == 0 ? ExportFormat::Csv : ExportFormat::CsvExcel;
             QCOMPARE(bytes, ExportHistory(TextList{kHistory}, format, {}, HistoryDateReader()));
@@ -399,6 +422,37 @@ private slots:
         QCOMPARE(FilesIn(f.folder.path()), before);
         QCOMPARE(f.history(), Bytes(kHistory));
         QCOMPARE(f.shownLines(), kHistory);
+    }
+
+    // After the save dialog's own question whether to replace the file, the export still
+    // refuses to write over the program's files, also through a link.
+    void exportNeverReplacesTheProgramsFiles_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("the history")
+            << u"MorvelLijst.txt"_s
+            << u"error: %1/MorvelLijst.txt is een bestand van Morvelin zelf: een export mag het "
+               "niet vervangen. Kies een andere naam; er is niets geschreven."_s;
+        QTest::addRow("a link to the backup")
+            << u"uit.csv"_s
+            << u"error: %1/uit.csv leidt naar MorvelLijst.bak, een bestand van Morvelin zelf: een "
+               "export mag het niet vervangen. Kies een andere naam; er is niets geschreven."_s;
+    }
+    void exportNeverReplacesTheProgramsFiles()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, said);
+        SearchFixture f;
+        QVERIFY(f.startSearch());
+        QVERIFY(QFile::link(u"MorvelLijst.bak"_s, f.path(u"uit.csv"_s)));
+        const QStringList before = FilesIn(f.folder.path());
+        f.scripted.dialogs.files.enqueue(ChosenFile{f.path(chosen), 0});
+        f.menuAction("acExporteren")->trigger();
+        QCOMPARE(f.scripted.dialogs.shown.size(), 2);
+        QCOMPARE(f.scripted.dialogs.shown[1], said.arg(QDir::toNativeSeparators(f.folder.path())));
+        QCOMPARE(FilesIn(f.folder.path()), before);
+        QCOMPARE(f.history(), Bytes(kHistory));
     }
 
     void cancelledDialogsDoNothing()
