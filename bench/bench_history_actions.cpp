@@ -6,7 +6,6 @@
 #include "common/clock.h"
 #include "common/message_dialogs.h"
 #include "common/random_source.h"
-#include "common/shared_state.h"
 #include "history/history_file.h"
 #include "history/history_list_view.h"
 #include "history/history_window.h"
@@ -90,8 +89,7 @@ void TimeActions(const char *title, const TextList &history)
     NoRandom random;
     SystemClock clock;
     const Services services{dialogs, random, clock};
-    SharedState shared;
-    TVerleden window(services, store, shared);
+    TVerleden window(services, store);
     TZoeken search(services, store);
     auto *list = window.findChild<HistoryListView *>(QStringLiteral("lbxLijst"));
     const auto press = [&window](const char *name) {

@@ -6,7 +6,6 @@
 #include "common/clock.h"
 #include "common/dialogs.h"
 #include "common/random_source.h"
-#include "common/shared_state.h"
 #include "history/history_file.h"
 #include "history/history_list_view.h"
 #include "history/history_window.h"
@@ -76,8 +75,7 @@ bool MeasureWindow(int lines)
     AgreeingDialogs dialogs;
     NoRandom random;
     SystemClock clock;
-    SharedState shared;
-    TVerleden window(Services{dialogs, random, clock}, store, shared);
+    TVerleden window(Services{dialogs, random, clock}, store);
     auto *list = window.findChild<HistoryListView *>(QStringLiteral("lbxLijst"));
 
     std::printf("%d lines, %lld bytes\n", lines,

@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,8 +24,9 @@ constexpr int kRounds = 15;
 
 QStringList GenerateHistory()
 {
-    const QStringList words = {"werk",  "liefde",  "geld",     "financiën", "reis",   "gezondheid",
-                               "vraag", "familie", "toekomst", "verhuizen", "kracht", "rust"};
+    const QStringList words = {u"werk"_s,     u"liefde"_s,     u"geld"_s,   u"financiën"_s,
+                               u"reis"_s,     u"gezondheid"_s, u"vraag"_s,  u"familie"_s,
+                               u"toekomst"_s, u"verhuizen"_s,  u"kracht"_s, u"rust"_s};
     const MonthNames months = LocaleMonthNames(QLocale(QLocale::Dutch));
     std::mt19937 random(7);
     QStringList lines;
@@ -33,12 +35,12 @@ QStringList GenerateHistory()
     for (int i = 0; i < kLines; ++i) {
         QString comment;
         for (int w = 0; w < 4; ++w)
-            comment += words[random() % words.size()] + u' ';
-        HistoryEntry entry{
-            date.addDays(i / 8),
-            comment.trimmed(),
-            int(random() % kDeckCount),
-            {int(random() % 78) + 1, int(random() % 78) + 1, int(random() % 78) + 1}};
+            comment += words[static_cast<qsizetype>(random() % std::size_t(words.size()))] + u' ';
+        HistoryEntry entry{date.addDays(i / 8),
+                           comment.trimmed(),
+                           *DeckFromIndex(int(random() % kDeckCount)),
+                           {CardNo(int(random() % 78) + 1), CardNo(int(random() % 78) + 1),
+                            CardNo(int(random() % 78) + 1)}};
         lines << ComposeHistoryLine(entry, months);
     }
     return lines;

@@ -18,40 +18,41 @@
 #include <vector>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kRounds = 7;
 
-const MonthNames kDutchMonths{"jan.", "feb.", "mrt.", "apr.", "mei",  "jun.",
-                              "jul.", "aug.", "sep.", "okt.", "nov.", "dec."};
+const MonthNames kDutchMonths{u"jan."_s, u"feb."_s, u"mrt."_s, u"apr."_s, u"mei"_s,  u"jun."_s,
+                              u"jul."_s, u"aug."_s, u"sep."_s, u"okt."_s, u"nov."_s, u"dec."_s};
 const QStringList kOwnComments{
-    "Werk en liefde",
-    "Verhuizing naar kamer 12, of toch niet? [2]",
-    "Gesprek met Anna om 10 uur",
-    "Wat brengt het nieuwe jaar 2026 mij",
-    "",
-    "Gezondheid van moeder; zie ook [0] van 03.mrt.25",
-    "Reis naar Zuid-Frankrijk in de zomer, samen met de kinderen en de hond (14 dagen)",
-    "Loonsverhoging van \u20AC 120 \u2019s maands?",
+    u"Werk en liefde"_s,
+    u"Verhuizing naar kamer 12, of toch niet? [2]"_s,
+    u"Gesprek met Anna om 10 uur"_s,
+    u"Wat brengt het nieuwe jaar 2026 mij"_s,
+    u""_s,
+    u"Gezondheid van moeder; zie ook [0] van 03.mrt.25"_s,
+    u"Reis naar Zuid-Frankrijk in de zomer, samen met de kinderen en de hond (14 dagen)"_s,
+    u"Loonsverhoging van \u20AC 120 \u2019s maands?"_s,
 };
 
 // Saved spreads as users make them: all three decks over fifteen years, most comments
 // the three card names the save proposes, others the user's own words and numbers.
 QStringList GeneratedHistory(int size)
 {
-    QRandomGenerator random(size);
+    QRandomGenerator random(static_cast<quint32>(size));
     QStringList lines;
     lines.reserve(size);
     for (int i = 0; i < size; ++i) {
         HistoryEntry entry;
         entry.date = QDate(2012, 1, 1).addDays(random.bounded(15 * 365));
-        entry.deck = random.bounded(kDeckCount);
+        entry.deck = *DeckFromIndex(random.bounded(kDeckCount));
         for (CardNo &card : entry.cards)
-            card = random.bounded(1, kCardsPerDeck + 1);
-        entry.comment = random.bounded(3) != 0 ? CardName(entry.deck, entry.cards[0]) + u','
-                                                     + CardName(entry.deck, entry.cards[1]) + u','
-                                                     + CardName(entry.deck, entry.cards[2])
+            card = CardNo(random.bounded(1, kCardsPerDeck + 1));
+        entry.comment = random.bounded(3) != 0 ? CardName(entry.deck, entry.cards[1]) + u','
+                                                     + CardName(entry.deck, entry.cards[2]) + u','
+                                                     + CardName(entry.deck, entry.cards[3])
                                                : kOwnComments[random.bounded(kOwnComments.size())];
         lines << ComposeHistoryLine(entry, kDutchMonths);
     }

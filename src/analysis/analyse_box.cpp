@@ -8,7 +8,6 @@
 #include "common/decimal_field.h"
 #include "common/dialogs.h"
 #include "common/key_preview.h"
-#include "common/shared_state.h"
 #include "common/widget_style.h"
 #include "history/history_file.h"
 #include "history/text_list.h"
@@ -33,18 +32,19 @@ const QString kQuestions = QStringLiteral("Aantal vragen: ");
 
 } // namespace
 
-TAnalyseBox::TAnalyseBox(Dialogs &dialogs, const TextListStore &store, SharedState &shared,
-                         QWidget *parent)
+TAnalyseBox::TAnalyseBox(Dialogs &dialogs, const TextListStore &store,
+                         CloseHistoryWindow closeHistoryWindow, QWidget *parent)
     : OnDemandWindow(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                  | Qt::WindowStaysOnTopHint),
-      m_dialogs(dialogs), m_store(store), m_shared(shared)
+      m_dialogs(dialogs), m_store(store), m_closeHistoryWindow(std::move(closeHistoryWindow))
 {
     setObjectName(QStringLiteral("AnalyseBox"));
     setWindowTitle(QStringLiteral("Analyse"));
 }
 
-void TAnalyseBox::showAnalysis()
+void TAnalyseBox::showAnalysis(const QString &questionCountText)
 {
+    m_questionCountText = questionCountText;
     // Centred by its size, which its controls give it.
     ensureBuilt();
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -54,6 +54,11 @@ void TAnalyseBox::showAnalysis()
 QStringList TAnalyseBox::lines() const
 {
     return m_lines->stringList();
+}
+
+void TAnalyseBox::takeQuestionCount(const QString &questionCountText)
+{
+    m_questionCountText = questionCountText;
 }
 
 void TAnalyseBox::showEvent(QShowEvent *event)
@@ -79,7 +84,9 @@ void TAnalyseBox::selectDefaultMode()
 
 bool TAnalyseBox::tallyHistory(CardTallier &tallier)
 {
-    emit historyWindowCloseRequested();
+    // The history window closes before every count over the file; the count goes on with
+    // the number of lines it hands on.
+    m_questionCountText = m_closeHistoryWindow();
     // Line by line, none kept: a count of a long history holds one line at a time.
     const Status read =
         m_store.readLines(kHistoryFileName, [&tallier](QStringView line) { tallier.add(line); });
@@ -107,7 +114,9 @@ bool TAnalyseBox::CountOneYear()
 
 bool TAnalyseBox::count(std::optional<QStringView> year)
 {
-    setQuestionCount(m_shared.questionCountText);
+    // Shown as handed in before the count closes the history window, which hands on
+    // its number of lines anew.
+    setQuestionCount(m_questionCountText);
     m_foundHistory = m_store.exists(kHistoryFileName);
     if (!m_foundHistory) {
         // Without a file a year has no questions; all years keep the count handed in.
@@ -125,10 +134,10 @@ bool TAnalyseBox::count(std::optional<QStringView> year)
         return true;
     }
     // An unknown count (none handed in yet) is counted here, as a count of 0 is.
-    const Result<int> known = ParseDecimalField(m_shared.questionCountText);
+    const Result<int> known = ParseDecimalField(m_questionCountText);
     if (!known || *known == 0) {
-        m_shared.questionCountText = QString::number(tally.questions);
-        setQuestionCount(m_shared.questionCountText);
+        m_questionCountText = QString::number(tally.questions);
+        setQuestionCount(m_questionCountText);
     }
     return true;
 }

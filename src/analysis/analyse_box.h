@@ -6,9 +6,11 @@
 #include "analysis/analysis_lines.h"
 #include "common/on_demand_window.h"
 
+#include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -22,20 +24,29 @@ namespace morvelin {
 class CardTallier;
 class Dialogs;
 class TextListStore;
-struct SharedState;
 
 // Built on first need: its lists and buttons need not exist before the main window shows.
 class TAnalyseBox : public OnDemandWindow {
     Q_OBJECT
 
 public:
-    // The store holds the history file; shared carries the question count handed in by
-    // the history window, which a count of an unknown number of lines fills in.
-    TAnalyseBox(Dialogs &dialogs, const TextListStore &store, SharedState &shared,
+    // Closes the history window, as every count over the history file does first, and
+    // gives the question count that its closing hands on.
+    using CloseHistoryWindow = std::function<QString()>;
+
+    // The store holds the history file.
+    TAnalyseBox(Dialogs &dialogs, const TextListStore &store, CloseHistoryWindow closeHistoryWindow,
                 QWidget *parent = nullptr);
 
-    // Shows the window centred on the desktop; every showing counts all years afresh.
-    void showAnalysis();
+    // Shows the window centred on the desktop with the question count handed in (the
+    // number of lines the history window lists; empty when none is known, which the
+    // count of all years then fills in). Every showing counts all years afresh.
+    void showAnalysis(const QString &questionCountText);
+    // The history window hands its number of lines on whenever it closes; the next
+    // count of all years shows it.
+    void takeQuestionCount(const QString &questionCountText);
+    // The question count as last handed in, or as a count of an unknown number filled it in.
+    const QString &questionCountText() const { return m_questionCountText; }
 
     // The lines the list shows, in their order.
     QStringList lines() const;
@@ -49,8 +60,6 @@ public:
     void BuildGroupSummary();
 
 signals:
-    // A count over the history file is about to start: the history window closes first.
-    void historyWindowCloseRequested();
     // "Inzicht…" (the list's context menu, Ctrl+I): how the counts compare with chance,
     // over the year in force, or all years when the year is empty.
     void insightRequested(const QString &year);
@@ -96,7 +105,8 @@ private:
 
     Dialogs &m_dialogs;
     const TextListStore &m_store;
-    SharedState &m_shared;
+    CloseHistoryWindow m_closeHistoryWindow;
+    QString m_questionCountText;
     // The year the next one-year count looks for, and the year prompt's prefilled text.
     QString m_filterYear;
     // Whether the last count run found the history file; without it the summary has

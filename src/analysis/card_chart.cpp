@@ -72,7 +72,7 @@ int CardChart::columnLeft(int row) const
 
 int CardChart::highestCount() const
 {
-    const CardChance &any = m_report.cards[0];
+    const CardChance &any = m_report.cards[1];
     int highest = int(std::ceil(any.expected + 2 * any.deviation));
     for (const CardChance &card : m_report.cards)
         highest = std::max(highest, card.observed);
@@ -110,7 +110,7 @@ QRect CardChart::barRect(int row) const
     const int left = columnLeft(row);
     const int width = columnLeft(row + 1) - left;
     const int barWidth = std::max(2, int(std::lround(width * kBarFill)));
-    const int top = yOf(m_report.cards[row - 1].observed);
+    const int top = yOf(m_report.cards[row].observed);
     return {left + (width - barWidth) / 2, top, barWidth, base - top};
 }
 

@@ -61,7 +61,7 @@ void CardChart::paintEvent(QPaintEvent *)
 void CardChart::paintGrid(QPainter &painter) const
 {
     const QRect plot = plotArea();
-    const CardChance &any = m_report.cards[0];
+    const CardChance &any = m_report.cards[1];
     // The band of chance: a fair draw lands inside it about 19 times in 20.
     const int bandTop = yOf(any.expected + 2 * any.deviation);
     const int bandBottom = yOf(std::max(0.0, any.expected - 2 * any.deviation));
@@ -101,9 +101,9 @@ void CardChart::paintGrid(QPainter &painter) const
 void CardChart::paintBars(QPainter &painter) const
 {
     for (int row = 1; row <= kAnalysisCards; ++row)
-        painter.fillRect(barRect(row), BarColour(m_report.cards[row - 1].verdict));
+        painter.fillRect(barRect(row), BarColour(m_report.cards[row].verdict));
     // What a fair draw gives, over the bars so that it stays visible where they reach it.
-    const int y = yOf(m_report.cards[0].expected);
+    const int y = yOf(m_report.cards[1].expected);
     const QRect plot = plotArea();
     painter.setPen(QPen(kExpectedColour, 2));
     painter.drawLine(plot.left(), y, plot.right(), y);
@@ -117,11 +117,11 @@ void CardChart::paintMarks(QPainter &painter) const
 {
     const QFontMetrics metrics(font());
     const QRect plot = plotArea();
-    const CardChance &any = m_report.cards[0];
+    const CardChance &any = m_report.cards[1];
     const int bandTop = yOf(any.expected + 2 * any.deviation);
     QList<QRect> placed;
     for (int row = 1; row <= kAnalysisCards; ++row) {
-        const ChanceVerdict verdict = m_report.cards[row - 1].verdict;
+        const ChanceVerdict verdict = m_report.cards[row].verdict;
         if (verdict == ChanceVerdict::WithinChance)
             continue;
         const QString mark =

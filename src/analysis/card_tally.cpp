@@ -13,14 +13,14 @@ namespace {
 constexpr qsizetype kYearOffset = 7;
 constexpr qsizetype kYearLength = 2;
 
-// For each deck, the analysis row of each card number 1..78 (index 0 unused): the
-// inverse of CardSearchText, built once so that a line costs three look-ups.
-using RowTable = std::array<std::array<std::uint8_t, kCardsPerDeck + 1>, kDeckCount>;
+// For each deck, the analysis row of each card number 1..78: the inverse of
+// CardSearchText, built once so that a line costs three look-ups.
+using RowTable = PerDeck<OneBased<std::uint8_t, kCardsPerDeck>>;
 
 RowTable BuildRowTable()
 {
-    RowTable table{};
-    for (DeckId deck = 0; deck < kDeckCount; ++deck) {
+    RowTable table;
+    for (const DeckId deck : kDecks) {
         for (int row = 1; row <= kAnalysisRowCount; ++row) {
             const QString code = CardSearchText(deck, row);
             table[deck][code.mid(1).toInt()] = std::uint8_t(row);
@@ -39,8 +39,8 @@ const RowTable &Rows()
 
 int AnalysisRow(DeckId deck, CardNo card)
 {
-    Q_ASSERT(IsValidCard(card));
-    return Rows()[deck][card];
+    Q_ASSERT(card.isCard());
+    return Rows()[deck][card.number()];
 }
 
 bool InTallyYear(QStringView line, std::optional<QStringView> year)
@@ -48,19 +48,10 @@ bool InTallyYear(QStringView line, std::optional<QStringView> year)
     return !year || line.mid(kYearOffset, kYearLength) == *year;
 }
 
-std::optional<DeckId> LineDeck(QStringView line)
-{
-    // A line counts the spread that opening it would show.
-    const Result<SavedSpread> spread = ReadSavedSpread(line);
-    if (!spread)
-        return std::nullopt;
-    return spread->deck;
-}
-
 QString CardSearchText(DeckId deck, int row)
 {
     const CardNo card = FindCardByName(deck, AnalysisCardNames(row));
-    Q_ASSERT(IsValidCard(card));
+    Q_ASSERT(card.isCard());
     return CardNumberCodes(card);
 }
 
@@ -72,13 +63,14 @@ void CardTallier::add(QStringView line)
     const Result<SavedSpread> spread = ReadSavedSpread(line);
     if (!spread)
         return;
-    const auto &cards = spread->cards;
+    const ChosenCards &cards = spread->cards;
     const auto &deckRows = Rows()[spread->deck];
-    ++m_tally.counts[deckRows[cards[0]]];
-    if (cards[1] != cards[0])
-        ++m_tally.counts[deckRows[cards[1]]];
-    if (cards[2] != cards[0] && cards[2] != cards[1])
-        ++m_tally.counts[deckRows[cards[2]]];
+    const auto countCard = [&](CardNo card) { ++m_tally.counts[deckRows[card.number()]]; };
+    countCard(cards[1]);
+    if (cards[2] != cards[1])
+        countCard(cards[2]);
+    if (cards[3] != cards[1] && cards[3] != cards[2])
+        countCard(cards[3]);
 }
 
 CardTally TallyCards(const QStringList &lines, std::optional<QStringView> year)

@@ -19,18 +19,18 @@ constexpr int kDegreesOfFreedom = kAnalysisCards - 1;
 constexpr double kWithoutReplacement =
     double(kAnalysisCards - 1) / double(kAnalysisCards - kCardsPerQuestion);
 
-using Counts = std::array<int, kAnalysisCards>;
+// By analysis row.
+using Counts = OneBased<int, kAnalysisCards>;
 
 Counts CountCards(std::span<const QuestionCards> questions)
 {
-    Counts counts{};
+    Counts counts;
     for (const QuestionCards &cards : questions) {
-        for (int k = 0; k < kCardsPerQuestion; ++k) {
-            const int row = cards[k];
-            const bool again =
-                std::find(cards.begin(), cards.begin() + k, row) != cards.begin() + k;
-            if (row >= 1 && row <= kAnalysisCards && !again)
-                ++counts[row - 1];
+        for (auto card = cards.begin(); card != cards.end(); ++card) {
+            const int row = *card;
+            const bool again = std::find(cards.begin(), card, row) != card;
+            if (Counts::contains(row) && !again)
+                ++counts[row];
         }
     }
     return counts;
@@ -50,17 +50,17 @@ double ScaledChiSquare(const Counts &counts, int questions)
 double SimulatedChiSquareP(double observed, int questions, std::uint32_t seed)
 {
     std::mt19937 random(seed);
+    // The rows, of which each question takes the first three of a partial shuffle.
     std::array<int, kAnalysisCards> deck{};
-    for (int row = 0; row < kAnalysisCards; ++row)
-        deck[row] = row;
+    for (std::size_t i = 0; i < deck.size(); ++i)
+        deck[i] = int(i) + 1;
     int atLeast = 0;
     for (int run = 0; run < kChanceSimulations; ++run) {
-        Counts counts{};
+        Counts counts;
         for (int q = 0; q < questions; ++q) {
-            // Three different cards: the first three of a partial shuffle.
-            for (int k = 0; k < kCardsPerQuestion; ++k) {
-                std::uniform_int_distribution<int> pick(k, kAnalysisCards - 1);
-                std::swap(deck[k], deck[pick(random)]);
+            for (std::size_t k = 0; k < kCardsPerQuestion; ++k) {
+                std::uniform_int_distribution<int> pick(int(k), kAnalysisCards - 1);
+                std::swap(deck[k], deck[static_cast<std::size_t>(pick(random))]);
                 ++counts[deck[k]];
             }
         }
@@ -90,7 +90,7 @@ std::vector<GroupShare> GroupShares(const Counts &counts)
                              QStringLiteral("Staven "), QStringLiteral("Zwaard ")};
     int total = 0;
     for (int row = 1; row <= kAnalysisCards; ++row) {
-        const int count = counts[row - 1];
+        const int count = counts[row];
         total += count;
         const QString name = AnalysisCardNames(row);
         if (row <= kMajorArcana)
@@ -114,13 +114,17 @@ std::vector<GroupShare> GroupShares(const Counts &counts)
 // all seeming to come up less.
 void JudgeCards(ChanceReport &report, std::span<const double> more, int n)
 {
+    // more and flaggedMore hold row r at r - 1.
     const std::vector<bool> flaggedMore = HolmRejections(more, kChanceLevel / 2);
+    const auto isFlaggedMore = [&flaggedMore](int row) {
+        return flaggedMore[static_cast<std::size_t>(row - 1)];
+    };
     int placesLeft = kCardsPerQuestion * n;
     int cardsLeft = kAnalysisCards;
-    for (int i = 0; i < kAnalysisCards; ++i) {
-        if (flaggedMore[i]) {
-            report.cards[i].verdict = ChanceVerdict::MoreThanChance;
-            placesLeft -= report.cards[i].observed;
+    for (int row = 1; row <= kAnalysisCards; ++row) {
+        if (isFlaggedMore(row)) {
+            report.cards[row].verdict = ChanceVerdict::MoreThanChance;
+            placesLeft -= report.cards[row].observed;
             --cardsLeft;
         }
     }
@@ -129,10 +133,10 @@ void JudgeCards(ChanceReport &report, std::span<const double> more, int n)
     const double remainingChance = double(placesLeft) / n / cardsLeft;
     std::vector<double> less;
     std::vector<int> rows;
-    for (int i = 0; i < kAnalysisCards; ++i) {
-        if (!flaggedMore[i]) {
-            less.push_back(BinomialLowerTail(n, remainingChance, report.cards[i].observed));
-            rows.push_back(i);
+    for (int row = 1; row <= kAnalysisCards; ++row) {
+        if (!isFlaggedMore(row)) {
+            less.push_back(BinomialLowerTail(n, remainingChance, report.cards[row].observed));
+            rows.push_back(row);
         }
     }
     const std::vector<bool> flaggedLess = HolmRejections(less, kChanceLevel / 2);
@@ -153,15 +157,17 @@ ChanceReport AssessChance(std::span<const QuestionCards> questions, std::uint32_
     const Counts counts = CountCards(questions);
     const int n = report.questions;
 
-    std::array<double, kAnalysisCards> more{};
-    for (int i = 0; i < kAnalysisCards; ++i) {
-        CardChance &card = report.cards[i];
-        card.observed = counts[i];
+    // Row r at r - 1, as HolmRejections takes them.
+    std::vector<double> more;
+    more.reserve(kAnalysisCards);
+    for (int row = 1; row <= kAnalysisCards; ++row) {
+        CardChance &card = report.cards[row];
+        card.observed = counts[row];
         card.expected = n * kCardChance;
         card.deviation = std::sqrt(n * kCardChance * (1 - kCardChance));
         card.pMore = BinomialUpperTail(n, kCardChance, card.observed);
         card.pLess = BinomialLowerTail(n, kCardChance, card.observed);
-        more[i] = card.pMore;
+        more.push_back(card.pMore);
     }
     if (!report.tooFewToJudge)
         JudgeCards(report, more, n);

@@ -4,9 +4,10 @@
 // different cards would bring it, and whether the difference is more than chance
 // explains, for each card and for the whole spread of counts.
 
+#include "common/one_based.h"
+
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,7 +24,7 @@ inline constexpr int kChanceSimulations = 2000;
 
 // The three saved cards of one question as analysis rows 1..78 (0 for none); a card that
 // stands twice counts once.
-using QuestionCards = std::array<int, 3>;
+using QuestionCards = OneBased<int, 3>;
 
 enum class ChanceVerdict { WithinChance, MoreThanChance, LessThanChance };
 
@@ -49,8 +50,8 @@ struct GroupShare {
 struct ChanceReport {
     int questions = 0;
     bool tooFewToJudge = true;
-    // By analysis row: index 0 is row 1.
-    std::array<CardChance, kAnalysisCards> cards{};
+    // By analysis row.
+    OneBased<CardChance, kAnalysisCards> cards;
     // Pearson's statistic, scaled for three different cards per question, against 77
     // degrees of freedom; simulated when there are few questions.
     double chiSquare = 0;

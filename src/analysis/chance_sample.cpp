@@ -19,8 +19,8 @@ ChanceSample CollectQuestions(const QStringList &lines, std::optional<QStringVie
             ++sample.leftOut;
             continue;
         }
-        QuestionCards cards{};
-        for (std::size_t k = 0; k < cards.size(); ++k)
+        QuestionCards cards;
+        for (int k = 1; k <= QuestionCards::size(); ++k)
             cards[k] = AnalysisRow(spread->deck, spread->cards[k]);
         sample.questions.push_back(cards);
         sample.lineIndexes.push_back(index);

@@ -71,7 +71,7 @@ QString CardChanceSentence(int row, const CardChance &card)
 
 QString CardDescription(const ChanceReport &report, int row)
 {
-    const CardChance &card = report.cards[row - 1];
+    const CardChance &card = report.cards[row];
     return CardSentence(row, card,
                         report.tooFewToJudge ? kTooFew : ChanceVerdictText(card.verdict));
 }
@@ -86,8 +86,8 @@ QStringList FlaggedCardSentences(const ChanceReport &report)
     for (const ChanceVerdict side :
          {ChanceVerdict::MoreThanChance, ChanceVerdict::LessThanChance}) {
         for (int row = 1; row <= kAnalysisCards; ++row) {
-            if (report.cards[row - 1].verdict == side)
-                sentences << CardChanceSentence(row, report.cards[row - 1]);
+            if (report.cards[row].verdict == side)
+                sentences << CardChanceSentence(row, report.cards[row]);
         }
     }
     if (sentences.isEmpty())
@@ -170,7 +170,7 @@ QString ChanceTable(const ChanceReport &report)
                                   QStringLiteral("Oordeel")}
                           .join(tab)};
     for (int row = 1; row <= kAnalysisCards; ++row) {
-        const CardChance &card = report.cards[row - 1];
+        const CardChance &card = report.cards[row];
         lines << QStringList{AnalysisCardNames(row), QString::number(card.observed),
                              DecimalCommaText(card.expected, 2), PValueText(CardP(card)),
                              report.tooFewToJudge ? kTooFew : ChanceVerdictText(card.verdict)}

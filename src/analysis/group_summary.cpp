@@ -48,7 +48,7 @@ int TotalOf(const GroupTotalList &totals, QStringView word)
 {
     for (int index = 1; index <= kSummaryGroupCount; ++index) {
         if (SummaryGroupWords(index) == word)
-            return totals[index - 1];
+            return totals[index];
     }
     Q_UNREACHABLE();
     return 0;
@@ -58,14 +58,14 @@ int TotalOf(const GroupTotalList &totals, QStringView word)
 
 GroupTotalList GroupTotals(const QStringList &countLines)
 {
-    QStringList words;
+    OneBased<QString, kSummaryGroupCount> words;
     for (int index = 1; index <= kSummaryGroupCount; ++index)
-        words << SummaryGroupWords(index);
-    GroupTotalList totals{};
+        words[index] = SummaryGroupWords(index);
+    GroupTotalList totals;
     for (const QString &line : countLines) {
         const int count = LeadingCount(line);
         const bool major = line.contains(kMajorArcanaWord);
-        for (int index = 0; index < kSummaryGroupCount; ++index) {
+        for (int index = 1; index <= kSummaryGroupCount; ++index) {
             if (words[index] == kMajorArcanaWord ? major : !major && line.contains(words[index]))
                 totals[index] += count;
         }

@@ -4,17 +4,17 @@
 
 #include "catalogue/card_texts.h"
 
-#include <QStringList>
+#include "common/one_based.h"
 
-#include <array>
+#include <QStringList>
 
 namespace morvelin {
 
 // The 24 lines: five separators around the four blocks of 1, 4, 4 and 10 totals.
 inline constexpr int kSummaryLineCount = 24;
 
-// One total per search word, in the order of SummaryGroupWords (index 0 is word 1).
-using GroupTotalList = std::array<int, kSummaryGroupCount>;
+// One total per search word, numbered as SummaryGroupWords numbers them.
+using GroupTotalList = OneBased<int, kSummaryGroupCount>;
 
 // Over count lines ("07 x 11) De Kracht"): a line whose label holds ") " adds its whole
 // count to the major arcana only; any other line adds it to every word its text holds.

@@ -9,11 +9,11 @@
 #include "history/history_line.h"
 #include "history/history_reading.h"
 
+#include <QList>
 #include <QStringList>
 #include <QStringView>
 
 #include <optional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -79,7 +79,7 @@ private:
     QStringList m_history;
     ChanceSample m_sample;
     ChanceReport m_report;
-    std::vector<HistoryReading> m_readings;
+    QList<HistoryReading> m_readings;
 
     QLabel *lbVragen = nullptr;
     QLineEdit *edJaar = nullptr;

@@ -36,13 +36,14 @@ MorvelinApp::MorvelinApp(const Services &services, const QString &listFolder)
     m_form1 = std::make_unique<TForm1>(m_services);
     m_aboutBox = std::make_unique<TAboutBox>(m_services.dialogs);
     m_helpInfo = std::make_unique<THelpInfo>();
-    m_verleden = std::make_unique<TVerleden>(m_services, m_store, m_shared);
-    m_analyseBox = std::make_unique<TAnalyseBox>(m_services.dialogs, m_store, m_shared);
+    m_verleden = std::make_unique<TVerleden>(m_services, m_store);
+    m_analyseBox = std::make_unique<TAnalyseBox>(m_services.dialogs, m_store,
+                                                 [this] { return m_verleden->closeList(); });
     m_form3 = std::make_unique<TForm3>(m_services, m_store, m_monthNames);
     m_form4 = std::make_unique<TForm4>(m_services, m_store);
     m_inzicht = std::make_unique<TInzicht>(m_services.dialogs, m_store);
     m_zoeken = std::make_unique<TZoeken>(m_services, m_store);
-    m_saveFlow = std::make_unique<SaveFlow>(*m_form1, m_services, m_store, m_monthNames, m_shared);
+    m_saveFlow = std::make_unique<SaveFlow>(*m_form1, m_services, m_store, m_monthNames);
     connectMainWindow();
     connectHistoryWindow();
     connectPentagram();
@@ -94,14 +95,14 @@ TZoeken &MorvelinApp::zoeken() const
 void MorvelinApp::connectMainWindow()
 {
     TForm1 *form1 = m_form1.get();
-    connect(form1, &TForm1::spreadChanged, this, [this] { m_shared.spreadSaved = false; });
+    connect(form1, &TForm1::spreadChanged, this, [this] { m_spreadSaved = false; });
     connect(form1, &TForm1::magicCardChanged, m_aboutBox.get(), &TAboutBox::showCard);
     connect(form1, &TForm1::magicCardTextChanged, m_aboutBox.get(), &TAboutBox::showText);
     connect(form1, &TForm1::magicCardBoxRequested, this,
             [this] { m_aboutBox->showOver(m_form1.get()); });
     connect(form1, &TForm1::magicCardBoxDismissed, m_aboutBox.get(), &QWidget::hide);
     connect(form1, &TForm1::helpRequested, m_helpInfo.get(), &THelpInfo::showHelp);
-    connect(form1, &TForm1::saveRequested, m_saveFlow.get(), &SaveFlow::SaveSpread);
+    connect(form1, &TForm1::saveRequested, this, &MorvelinApp::saveSpread);
     connect(form1, &TForm1::closing, this, &MorvelinApp::FormClose);
 }
 
@@ -114,12 +115,13 @@ void MorvelinApp::connectHistoryWindow()
     connect(m_saveFlow.get(), &SaveFlow::historyCursorToEnd, verleden,
             &TVerleden::moveCursorToLastLine);
     connect(verleden, &TVerleden::savedSpreadChosen, this, &MorvelinApp::openSavedSpread);
+    connect(verleden, &TVerleden::spreadMayBeSavedAgain, this, [this] { m_spreadSaved = false; });
+    // Every closing hands the number of lines on to the analysis; a count run that closes
+    // the history window also takes it as the answer of its close.
     connect(verleden, &TVerleden::closed, m_form1.get(), &TForm1::focusDeckChooser);
+    connect(verleden, &TVerleden::closed, m_analyseBox.get(), &TAnalyseBox::takeQuestionCount);
     connect(verleden, &TVerleden::analysisRequested, m_analyseBox.get(),
             &TAnalyseBox::showAnalysis);
-    // Direct: a count run reads the question count that the closing steps have just set.
-    connect(m_analyseBox.get(), &TAnalyseBox::historyWindowCloseRequested, verleden,
-            &TVerleden::closeList, Qt::DirectConnection);
 }
 
 // The Pentagram windows talk to each other and to the help window, never to the main window.
@@ -154,7 +156,13 @@ void MorvelinApp::openSavedSpread(const SavedSpread &spread)
 {
     m_form1->ApplySavedSpread(spread.deck, spread.cards);
     // Applying the choosers has just cleared it: the spread on screen is a saved one.
-    m_shared.spreadSaved = true;
+    m_spreadSaved = true;
+}
+
+void MorvelinApp::saveSpread(SaveButton button)
+{
+    if (m_saveFlow->SaveSpread(button, m_spreadSaved))
+        m_spreadSaved = true;
 }
 
 void MorvelinApp::FormClose()

@@ -6,7 +6,6 @@
 
 #include "common/list_date.h"
 #include "common/services.h"
-#include "common/shared_state.h"
 #include "history/history_line.h"
 #include "history/text_list_store.h"
 
@@ -28,6 +27,7 @@ class TInzicht;
 class TVerleden;
 class TZoeken;
 struct SavedSpread;
+enum class SaveButton;
 
 class MorvelinApp : public QObject {
     Q_OBJECT
@@ -52,9 +52,10 @@ public:
     TInzicht &inzicht() const;
     TZoeken &zoeken() const;
 
-    bool spreadSaved() const { return m_shared.spreadSaved; }
-    const SharedState &shared() const { return m_shared; }
-    SharedState &shared() { return m_shared; }
+    // True while the spread on the main window is already in the history file: set by
+    // a save and by opening a saved spread, cleared whenever a chooser of the main window
+    // is applied and when the history window may delete the line it is.
+    bool spreadSaved() const { return m_spreadSaved; }
     const TextListStore &store() const { return m_store; }
 
 private:
@@ -65,6 +66,7 @@ private:
     void connectSearchWindow();
     // A saved spread chosen in the history, the insight or the search window, shown as saved.
     void openSavedSpread(const SavedSpread &spread);
+    void saveSpread(SaveButton button);
     // The end of the program: the other windows close and the backups are deleted;
     // the list files themselves stay.
     void FormClose();
@@ -72,7 +74,7 @@ private:
     Services m_services;
     TextListStore m_store;
     MonthNames m_monthNames;
-    SharedState m_shared;
+    bool m_spreadSaved = false;
 
     // In the start-up order; destroyed in reverse.
     std::unique_ptr<TForm1> m_form1;

@@ -2,7 +2,6 @@
 
 #include "common/clock.h"
 #include "common/dialogs.h"
-#include "common/shared_state.h"
 #include "history/history_file.h"
 #include "history/history_line.h"
 #include "mainwindow/main_window.h"
@@ -10,19 +9,18 @@
 namespace morvelin {
 
 SaveFlow::SaveFlow(TForm1 &form1, const Services &services, const TextListStore &store,
-                   const MonthNames &monthNames, SharedState &shared)
-    : m_form1(form1), m_services(services), m_store(store), m_monthNames(monthNames),
-      m_shared(shared)
+                   const MonthNames &monthNames)
+    : m_form1(form1), m_services(services), m_store(store), m_monthNames(monthNames)
 {
 }
 
-void SaveFlow::SaveSpread(SaveButton button)
+bool SaveFlow::SaveSpread(SaveButton button, bool alreadySaved)
 {
-    if (m_shared.spreadSaved) {
+    if (alreadySaved) {
         m_services.dialogs.message(QStringLiteral("   Legging is al Bewaard!"));
         if (button == SaveButton::Large)
             emit historyCursorToEnd();
-        return;
+        return false;
     }
 
     // The default comment names the three cards, which only the name mode shows.
@@ -30,6 +28,7 @@ void SaveFlow::SaveSpread(SaveButton button)
     if (shownMode != LabelMode::Name)
         m_form1.setLabelMode(LabelMode::Name);
 
+    bool saved = false;
     if (const std::optional<QString> comment = askComment()) {
         const MainSpread &spread = m_form1.spread();
         const HistoryEntry entry{m_services.clock.today(),
@@ -38,18 +37,18 @@ void SaveFlow::SaveSpread(SaveButton button)
                                  {spread.card(1), spread.card(2), spread.card(3)}};
         // The one write of a save: atomic (QSaveFile, under the folder's lock), history
         // and backup both or neither.
-        const Status saved = AppendHistoryLine(m_store, ComposeHistoryLine(entry, m_monthNames));
-        if (saved) {
+        const Status written = AppendHistoryLine(m_store, ComposeHistoryLine(entry, m_monthNames));
+        saved = written.ok();
+        if (saved)
             emit historySaved();
-            m_shared.spreadSaved = true;
-        } else {
-            m_services.dialogs.error(saved.error());
-        }
+        else
+            m_services.dialogs.error(written.error());
     }
 
     if (shownMode != LabelMode::Name)
         m_form1.setLabelMode(shownMode);
     emit historyCursorToEnd();
+    return saved;
 }
 
 std::optional<QString> SaveFlow::askComment()

@@ -10,7 +10,6 @@
 namespace morvelin {
 
 class TForm1;
-struct SharedState;
 class TextListStore;
 enum class SaveButton;
 
@@ -19,9 +18,11 @@ class SaveFlow : public QObject {
 
 public:
     SaveFlow(TForm1 &form1, const Services &services, const TextListStore &store,
-             const MonthNames &monthNames, SharedState &shared);
+             const MonthNames &monthNames);
 
-    void SaveSpread(SaveButton button);
+    // Saves the spread on the main window unless it is saved already, which the flow only
+    // says. True when the history file got its line.
+    bool SaveSpread(SaveButton button, bool alreadySaved);
 
 signals:
     // The history file got a new line: a list that shows it must read it again.
@@ -38,7 +39,6 @@ private:
     Services m_services;
     const TextListStore &m_store;
     const MonthNames &m_monthNames;
-    SharedState &m_shared;
 };
 
 } // namespace morvelin

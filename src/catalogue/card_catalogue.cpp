@@ -3,8 +3,6 @@
 #include "catalogue/card_tables.h"
 #include "common/decimal_field.h"
 
-#include <array>
-
 namespace morvelin {
 
 namespace {
@@ -13,57 +11,56 @@ QStringList BuildNumberedCardList(DeckId deck)
 {
     QStringList items;
     items.reserve(kCardsPerDeck);
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
-        QStringView title = tables::kCardNames[deck][card];
+    for (const CardNo card : kAllCards) {
+        QStringView title = tables::kCardNames[DeckIndex(deck)][card.number()];
         for (int i = 0; i < tables::kOwnTitleCount; ++i) {
             const tables::OwnTitle &own = tables::kOwnTitles[i];
-            if (own.deck == deck && own.cardNo == card)
+            if (own.deck == DeckIndex(deck) && own.cardNo == card.number())
                 title = own.title;
         }
-        items.append(QStringLiteral("%1) %2").arg(TwoDigits(card), title));
+        items.append(QStringLiteral("%1) %2").arg(TwoDigits(card.number()), title));
     }
     return items;
+}
+
+PerDeck<QStringList> BuildNumberedCardLists()
+{
+    PerDeck<QStringList> lists;
+    for (const DeckId deck : kDecks)
+        lists[deck] = BuildNumberedCardList(deck);
+    return lists;
 }
 
 } // namespace
 
 QString DeckName(DeckId deck)
 {
-    Q_ASSERT(IsValidDeck(deck));
     static const char *const kNames[kDeckCount] = {"Rider Waite", "Etteilla", "Thierens"};
-    return QString::fromLatin1(kNames[deck]);
+    return QString::fromLatin1(kNames[DeckIndex(deck)]);
 }
 
 QString CardName(DeckId deck, CardNo card)
 {
-    Q_ASSERT(IsValidDeck(deck) && card >= 0 && card <= kCardsPerDeck);
-    return tables::kCardNames[deck][card].toString();
+    return tables::kCardNames[DeckIndex(deck)][card.number()].toString();
 }
 
 int ListValue(DeckId deck, CardNo card)
 {
-    Q_ASSERT(IsValidDeck(deck) && card >= 0 && card <= kCardsPerDeck);
-    return tables::kDeckListValues[deck][card];
+    return tables::kDeckListValues[DeckIndex(deck)][card.number()];
 }
 
 CardNo FindCardByName(DeckId deck, QStringView name)
 {
-    Q_ASSERT(IsValidDeck(deck));
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
-        if (tables::kCardNames[deck][card] == name)
+    for (const CardNo card : kAllCards) {
+        if (tables::kCardNames[DeckIndex(deck)][card.number()] == name)
             return card;
     }
-    return 0;
+    return CardNo();
 }
 
 const QStringList &NumberedCardList(DeckId deck)
 {
-    Q_ASSERT(IsValidDeck(deck));
-    static const std::array<QStringList, kDeckCount> lists = {
-        BuildNumberedCardList(kRiderWaite),
-        BuildNumberedCardList(kEtteilla),
-        BuildNumberedCardList(kThierens),
-    };
+    static const PerDeck<QStringList> lists = BuildNumberedCardLists();
     return lists[deck];
 }
 

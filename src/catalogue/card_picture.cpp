@@ -13,8 +13,7 @@ namespace morvelin {
 QSize DeckPictureSize(DeckId deck)
 {
     static constexpr int kWidths[kDeckCount] = {83, 74, 95};
-    Q_ASSERT(IsValidDeck(deck));
-    return {kWidths[deck], 147};
+    return {kWidths[DeckIndex(deck)], 147};
 }
 
 PictureDensity DensityForPixelRatio(qreal devicePixelRatio)
@@ -117,7 +116,7 @@ std::optional<QImage> LoadPictureById(int pictureId, qreal devicePixelRatio)
 
 std::optional<QImage> LoadCardPicture(DeckId deck, CardNo card, qreal devicePixelRatio)
 {
-    if (!IsValidDeck(deck) || !IsValidCard(card))
+    if (!card.isCard())
         return std::nullopt;
     return LoadPictureById(PictureId(deck, card), devicePixelRatio);
 }

@@ -11,14 +11,14 @@ static_assert(kSummaryGroupCount == tables::kSummaryGroupCount);
 
 QString DeckKeywords(DeckId deck, CardNo card)
 {
-    Q_ASSERT(IsValidDeck(deck) && IsValidCard(card));
-    return tables::kDeckKeywords[deck][card].toString();
+    Q_ASSERT(card.isCard());
+    return tables::kDeckKeywords[DeckIndex(deck)][card.number()].toString();
 }
 
 QString RwsKeywords(CardNo card, int position)
 {
-    Q_ASSERT(IsValidCard(card) && position >= 1 && position <= kRwsKeywordsPerCard);
-    return tables::kRwsKeywords[card][position - 1].toString();
+    Q_ASSERT(card.isCard() && position >= 1 && position <= kRwsKeywordsPerCard);
+    return tables::kRwsKeywords[card.number()][position - 1].toString();
 }
 
 QString RandomRwsKeyword(CardNo card, RandomSource &random)
@@ -28,43 +28,44 @@ QString RandomRwsKeyword(CardNo card, RandomSource &random)
 
 QString RwsAstro(CardNo card)
 {
-    Q_ASSERT(IsValidCard(card));
-    return tables::kRwsAstro[card].toString();
+    Q_ASSERT(card.isCard());
+    return tables::kRwsAstro[card.number()].toString();
 }
 
 QString ThierensAstro(CardNo card)
 {
-    Q_ASSERT(IsValidCard(card));
-    return tables::kThierensAstro[card].toString();
+    Q_ASSERT(card.isCard());
+    return tables::kThierensAstro[card.number()].toString();
 }
 
 std::optional<QString> AstroText(DeckId deck, CardNo card)
 {
     switch (deck) {
-    case kRiderWaite:
+    case DeckId::RiderWaite:
         return RwsAstro(card);
-    case kThierens:
+    case DeckId::Thierens:
         return ThierensAstro(card);
-    default:
-        return std::nullopt;
+    case DeckId::Etteilla:
+        break;
     }
+    return std::nullopt;
 }
 
-QString CardNumberCodes(int number)
+QString CardNumberCodes(CardNo card)
 {
-    Q_ASSERT(IsValidCard(number));
-    return u' ' + TwoDigits(number);
+    Q_ASSERT(card.isCard());
+    return u' ' + TwoDigits(card.number());
 }
 
 QString AnalysisCardNames(int row)
 {
-    Q_ASSERT(IsValidCard(row));
+    Q_ASSERT(row >= 1 && row <= kCardsPerDeck);
     return tables::kAnalysisCardNames[row].toString();
 }
 
 QString AnalysisCardLabels(int row)
 {
-    Q_ASSERT(IsValidCard(row));
+    Q_ASSERT(row >= 1 && row <= kCardsPerDeck);
     return tables::kAnalysisCardLabels[row].toString();
 }
 

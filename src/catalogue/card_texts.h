@@ -26,7 +26,7 @@ QString ThierensAstro(CardNo card);
 std::optional<QString> AstroText(DeckId deck, CardNo card);
 
 // " 01" .. " 78": how a card number stands in a saved spread's code.
-QString CardNumberCodes(int number);
+QString CardNumberCodes(CardNo card);
 // Row 1..78 of the card-frequency analysis: the common name and the label shown.
 QString AnalysisCardNames(int row);
 QString AnalysisCardLabels(int row);

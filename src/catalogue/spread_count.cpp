@@ -1,6 +1,6 @@
 #include "catalogue/spread_count.h"
 
-#include <numeric>
+#include <initializer_list>
 
 namespace morvelin {
 
@@ -16,26 +16,35 @@ int DigitSum(int number)
     return sum;
 }
 
-// SpreadCards and SpreadValues share one shape: ten numbers, slot s at s - 1.
-int SumOverCountedSlots(const std::array<int, kSlotCount> &perSlot, bool triangle)
+// The sum over the counted slots of a number each slot has: its card's or its value.
+template <typename NumberOf>
+int SumOverCountedSlots(bool triangle, NumberOf numberOf)
 {
     int sum = 0;
     for (int slot : CountedSlots(triangle))
-        sum += perSlot[slot - 1];
+        sum += numberOf(slot);
     return sum;
+}
+
+CardNo WrappedSum(std::initializer_list<CardNo> cards)
+{
+    int sum = 0;
+    for (const CardNo card : cards)
+        sum += card.number();
+    return WrapCardNo(sum);
 }
 
 } // namespace
 
 std::array<CardNo, kDerivedSlotCount> DeriveSpreadCards(CardNo c1, CardNo c2, CardNo c3)
 {
-    const CardNo s4 = WrapCardNo(c1 + c2 + c3);
-    const CardNo s5 = WrapCardNo(c1 + c2);
-    const CardNo s6 = WrapCardNo(c2 + c3);
-    const CardNo s7 = WrapCardNo(c3 + s4);
-    const CardNo s8 = WrapCardNo(s5 + s6);
-    const CardNo s9 = WrapCardNo(s6 + s7);
-    const CardNo s10 = WrapCardNo(s8 + s9);
+    const CardNo s4 = WrappedSum({c1, c2, c3});
+    const CardNo s5 = WrappedSum({c1, c2});
+    const CardNo s6 = WrappedSum({c2, c3});
+    const CardNo s7 = WrappedSum({c3, s4});
+    const CardNo s8 = WrappedSum({s5, s6});
+    const CardNo s9 = WrappedSum({s6, s7});
+    const CardNo s10 = WrappedSum({s8, s9});
     return {s4, s5, s6, s7, s8, s9, s10};
 }
 
@@ -48,12 +57,13 @@ std::span<const int> CountedSlots(bool triangle)
 
 CardNo OldMagicCard(const SpreadCards &cards, bool triangle)
 {
-    return WrapCardNo(SumOverCountedSlots(cards, triangle));
+    return WrapCardNo(
+        SumOverCountedSlots(triangle, [&cards](int slot) { return cards[slot].number(); }));
 }
 
 int ValueTotal(const SpreadValues &values, bool triangle)
 {
-    return SumOverCountedSlots(values, triangle);
+    return SumOverCountedSlots(triangle, [&values](int slot) { return values[slot]; });
 }
 
 QString QuintessenceText(int valueTotal)
@@ -70,7 +80,7 @@ SpreadCount CountSpread(DeckId deck, const SpreadCards &cards, const SpreadValue
     count.oldMagicCard = OldMagicCard(cards, triangle);
     count.valueTotal = ValueTotal(values, triangle);
     count.newMagicCard = NewMagicCard(count.valueTotal);
-    count.magicCard = deck == kEtteilla ? count.oldMagicCard : count.newMagicCard;
+    count.magicCard = deck == DeckId::Etteilla ? count.oldMagicCard : count.newMagicCard;
     return count;
 }
 
@@ -79,7 +89,7 @@ CountLineTexts ComposeCountLines(DeckId deck, const SpreadCount &count)
     CountLineTexts lines;
     lines.oldMagicCard = QStringLiteral("Oud MC: ") + CardName(deck, count.oldMagicCard);
     lines.quintessence = QStringLiteral("Quintessence: ") + QuintessenceText(count.valueTotal);
-    if (deck != kEtteilla)
+    if (deck != DeckId::Etteilla)
         lines.newMagicCard = QStringLiteral("Nieuw MC: ") + CardName(deck, count.newMagicCard);
     return lines;
 }

@@ -3,6 +3,7 @@
 // the Magic Card by the old and the new count, and the Quintessence.
 
 #include "catalogue/card_catalogue.h"
+#include "common/one_based.h"
 
 #include <QString>
 
@@ -15,23 +16,26 @@ namespace morvelin {
 inline constexpr int kSlotCount = 10;
 inline constexpr int kDerivedSlotCount = 7;
 
-// Slot s (1..10) is element s - 1. Slots 1..3 are chosen, 4..10 derived; 0 = no card.
-using SpreadCards = std::array<CardNo, kSlotCount>;
+// Slots 1..3 are chosen, 4..10 derived; CardNo() while a slot has no card.
+using SpreadCards = OneBased<CardNo, kSlotCount>;
 // The list value of each slot's card, taken with the deck chosen when the slot got it.
-using SpreadValues = std::array<int, kSlotCount>;
+using SpreadValues = OneBased<int, kSlotCount>;
+// The three chosen cards, slots 1..3: what a saved spread holds.
+using ChosenCards = OneBased<CardNo, 3>;
 
 // The six-card triangle counts only these slots.
 inline constexpr std::array<int, 6> TriangleSlots = {1, 2, 3, 5, 6, 8};
 
 // The one rule that turns a sum into a card number: above 78 modulo 78, then 0 becomes 78.
+// The sum is never negative: it adds card numbers or list values.
 constexpr CardNo WrapCardNo(int sum)
 {
     if (sum > kCardsPerDeck)
         sum %= kCardsPerDeck;
-    return sum == 0 ? kCardsPerDeck : sum;
+    return CardNo(sum == 0 ? kCardsPerDeck : sum);
 }
 
-// Slots 4..10 of the pyramid over the three chosen cards.
+// Slots 4..10 of the pyramid over the three chosen cards, slot 4 first.
 std::array<CardNo, kDerivedSlotCount> DeriveSpreadCards(CardNo c1, CardNo c2, CardNo c3);
 
 // The slots (1-based) that are counted: all ten, or the triangle's six.
@@ -51,11 +55,11 @@ QString QuintessenceText(int valueTotal);
 
 // The outcome of counting one spread.
 struct SpreadCount {
-    CardNo oldMagicCard = 0;
+    CardNo oldMagicCard;
     int valueTotal = 0;
-    CardNo newMagicCard = 0;
+    CardNo newMagicCard;
     // The spread's Magic Card: the new count, except for Etteilla, whose cards are all numbered.
-    CardNo magicCard = 0;
+    CardNo magicCard;
 };
 SpreadCount CountSpread(DeckId deck, const SpreadCards &cards, const SpreadValues &values,
                         bool triangle);

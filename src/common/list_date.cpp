@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cstddef>
+
 namespace morvelin {
 
 namespace {
@@ -25,14 +27,14 @@ std::optional<int> TwoDigitsAt(QStringView text, qsizetype at)
 MonthNames LocaleMonthNames(const QLocale &locale)
 {
     MonthNames names;
-    for (int month = 1; month <= 12; ++month)
-        names[month - 1] = locale.monthName(month, QLocale::ShortFormat);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = locale.monthName(int(i) + 1, QLocale::ShortFormat);
     return names;
 }
 
 QString ListMonthAbbreviation(int month, const MonthNames &localeNames)
 {
-    QString name = localeNames[month - 1];
+    QString name = localeNames[static_cast<std::size_t>(month - 1)];
     while (name.endsWith(u'.'))
         name.chop(1);
     if (name.size() < kAbbreviationLength)

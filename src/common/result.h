@@ -3,6 +3,7 @@
 // tells the user why it failed. Errors travel as values; no exception crosses Qt.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -29,6 +30,13 @@ public:
     const T *operator->() const { return &*m_value; }
     // Empty when the operation succeeded.
     const QString &error() const { return m_error; }
+    // A failed result's reason, to pass on as the failure of the operation that asked:
+    // `if (!read) return read.failure();`
+    Failure failure() const
+    {
+        Q_ASSERT(!ok());
+        return Failure{m_error};
+    }
 
 private:
     std::optional<T> m_value;

@@ -108,7 +108,7 @@ Status SaveFileAtomically(const QString &path, const QByteArray &bytes, const QS
 {
     Result<std::unique_ptr<QSaveFile>> prepared = PrepareFile(path, bytes, shownName);
     if (!prepared)
-        return Failure{prepared.error()};
+        return prepared.failure();
     return CommitFile(**prepared, shownName);
 }
 

@@ -38,7 +38,7 @@ QStringList RowFields(const HistoryReading &reading)
     if (const auto &spread = reading.spread) {
         fields << DeckName(spread->deck);
         for (const CardNo card : spread->cards)
-            fields << QString::number(card) << CardName(spread->deck, card);
+            fields << QString::number(card.number()) << CardName(spread->deck, card);
     } else {
         for (int i = 0; i < 7; ++i)
             fields << QString();
@@ -47,8 +47,11 @@ QStringList RowFields(const HistoryReading &reading)
     return fields;
 }
 
-const QStringList kHeader = {"datum",   "opmerking", "deck",    "kaart 1", "naam 1",
-                             "kaart 2", "naam 2",    "kaart 3", "naam 3",  "regel"};
+const QStringList kHeader = {QStringLiteral("datum"),  QStringLiteral("opmerking"),
+                             QStringLiteral("deck"),   QStringLiteral("kaart 1"),
+                             QStringLiteral("naam 1"), QStringLiteral("kaart 2"),
+                             QStringLiteral("naam 2"), QStringLiteral("kaart 3"),
+                             QStringLiteral("naam 3"), QStringLiteral("regel")};
 
 struct CsvDialect {
     QChar separator;
@@ -101,11 +104,11 @@ QJsonObject ReadingObject(const HistoryReading &reading)
         OrNull(reading.date ? std::optional(reading.date->toString(Qt::ISODate)) : std::nullopt));
     object.insert(QStringLiteral("comment"), OrNull(reading.comment));
     if (const auto &spread = reading.spread) {
-        object.insert(QStringLiteral("deck"), spread->deck);
+        object.insert(QStringLiteral("deck"), DeckIndex(spread->deck));
         object.insert(QStringLiteral("deckName"), DeckName(spread->deck));
         QJsonArray cards;
         for (const CardNo card : spread->cards)
-            cards.append(QJsonObject{{QStringLiteral("number"), card},
+            cards.append(QJsonObject{{QStringLiteral("number"), card.number()},
                                      {QStringLiteral("name"), CardName(spread->deck, card)}});
         object.insert(QStringLiteral("cards"), cards);
     } else {

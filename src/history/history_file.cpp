@@ -6,7 +6,7 @@ Status AppendHistoryLine(const TextListStore &store, const QString &line)
 {
     const Result<ListLock> lock = store.lock(kHistoryFileName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     return store.appendLine(*lock, {kHistoryFileName, kHistoryBackupName}, line);
 }
 

@@ -59,8 +59,9 @@ QString ComposeHistoryLine(const HistoryEntry &entry, const MonthNames &monthNam
     const QString comment = CutComment(CleanComment(entry.comment));
     return FormatListDate(entry.date, monthNames) + QStringLiteral(" (")
            + (comment.isEmpty() ? QStringLiteral("...") : comment) + QStringLiteral(") [")
-           + QString::number(entry.deck) + QStringLiteral("] ") + TwoDigits(entry.cards[0]) + u' '
-           + TwoDigits(entry.cards[1]) + u' ' + TwoDigits(entry.cards[2]);
+           + QString::number(DeckIndex(entry.deck)) + QStringLiteral("] ")
+           + TwoDigits(entry.cards[1].number()) + u' ' + TwoDigits(entry.cards[2].number()) + u' '
+           + TwoDigits(entry.cards[3].number());
 }
 
 namespace {
@@ -95,12 +96,12 @@ Result<HistoryCode> ParseHistoryCode(QStringView line)
     HistoryCode parsed;
     const Result<int> deck = ParseDecimalField(field(0, 1));
     if (!deck)
-        return Failure{deck.error()};
+        return deck.failure();
     parsed.deckCode = *deck;
-    for (int k = 0; k < 3; ++k) {
-        const Result<int> card = ParseDecimalField(field(3 + 3 * k, 2));
+    for (int k = 1; k <= 3; ++k) {
+        const Result<int> card = ParseDecimalField(field(3 * k, 2));
         if (!card)
-            return Failure{card.error()};
+            return card.failure();
         parsed.cards[k] = *card;
     }
     return parsed;
@@ -110,15 +111,16 @@ Result<SavedSpread> ReadSavedSpread(QStringView line)
 {
     const Result<HistoryCode> code = ParseHistoryCode(line);
     if (!code)
-        return Failure{code.error()};
+        return code.failure();
     SavedSpread spread;
-    spread.deck = IsValidDeck(code->deckCode) ? code->deckCode : kRiderWaite;
-    for (int k = 0; k < 3; ++k) {
-        if (!IsValidCard(code->cards[k]))
+    spread.deck = DeckFromIndex(code->deckCode).value_or(DeckId::RiderWaite);
+    for (int k = 1; k <= 3; ++k) {
+        const std::optional<CardNo> card = CardNo::FromNumber(code->cards[k]);
+        if (!card)
             return Failure{QStringLiteral("De code '%1' is niet te openen: kaartnummers lopen "
                                           "van 01 tot 78.")
                                .arg(line.right(kHistoryCodeLength))};
-        spread.cards[k] = code->cards[k];
+        spread.cards[k] = *card;
     }
     return spread;
 }

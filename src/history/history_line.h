@@ -6,14 +6,15 @@
 //     head: "09.dec.26 ("   comment   tail: ") [0] 05 17 78"   code: "0] 05 17 78"
 
 #include "catalogue/card_catalogue.h"
+#include "catalogue/spread_count.h"
 #include "common/list_date.h"
+#include "common/one_based.h"
 #include "common/result.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 
 namespace morvelin {
@@ -27,21 +28,21 @@ inline constexpr int kMaxCommentLength = 80;
 struct HistoryEntry {
     QDate date;
     QString comment;
-    DeckId deck = kRiderWaite;
-    std::array<CardNo, 3> cards{};
+    DeckId deck = DeckId::RiderWaite;
+    ChosenCards cards;
 };
 
 // The fields of a line's last 11 characters, as read: the deck code 0..9 and three
 // numbers 0..99, not yet checked against the catalogue.
 struct HistoryCode {
     int deckCode = 0;
-    std::array<int, 3> cards{};
+    OneBased<int, 3> cards;
 };
 
 // A code checked for opening: a deck of the catalogue and three cards 1..78.
 struct SavedSpread {
-    DeckId deck = kRiderWaite;
-    std::array<CardNo, 3> cards{};
+    DeckId deck = DeckId::RiderWaite;
+    ChosenCards cards;
 };
 
 struct HistoryLineParts {

@@ -2,8 +2,6 @@
 
 #include "history/history_file.h"
 
-#include <vector>
-
 namespace morvelin {
 
 HistoryList::HistoryList(const TextListStore &store) : m_store(store) {}
@@ -22,7 +20,7 @@ Status HistoryList::reload()
 {
     Result<TextList> read = ReadHistoryFile(m_store);
     if (!read)
-        return Failure{read.error()};
+        return read.failure();
     m_loaded = std::move(read).value();
     return Succeeded();
 }
@@ -31,7 +29,7 @@ Status HistoryList::checkUnchanged()
 {
     Result<TextList> now = ReadHistoryFile(m_store);
     if (!now)
-        return Failure{now.error()};
+        return now.failure();
     if (*now == m_loaded)
         return Succeeded();
     m_loaded = std::move(now).value();
@@ -45,7 +43,7 @@ Status HistoryList::writeChecked(const QList<ListWrite> &writes, const TextList 
     // Held from the check to the write, so no save of a second Morvelin comes between.
     const Result<ListLock> lock = m_store.lock(kHistoryFileName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     if (Status unchanged = checkUnchanged(); !unchanged)
         return unchanged;
     if (Status written = m_store.writeAll(*lock, writes); !written)
@@ -69,7 +67,7 @@ Status HistoryList::replaceLine(int row, const QString &line)
 
 Status HistoryList::removeRows(const QList<int> &rows)
 {
-    std::vector<bool> removed(m_loaded.lines.size(), false);
+    QList<bool> removed(m_loaded.lines.size(), false);
     for (const int row : rows) {
         if (row >= 0 && row < count())
             removed[row] = true;
@@ -92,10 +90,10 @@ Status HistoryList::restoreBackup()
 {
     const Result<ListLock> lock = m_store.lock(kHistoryFileName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     Result<TextList> backup = m_store.read(kHistoryBackupName);
     if (!backup)
-        return Failure{backup.error()};
+        return backup.failure();
     if (Status written = m_store.write(*lock, kHistoryFileName, *backup); !written)
         return written;
     m_loaded = std::move(backup).value();

@@ -58,9 +58,9 @@ HistorySearch::HistorySearch(const QStringList &lines, const ListDateReader &dat
         // A line out of the saved format is searched whole: its words are all it says.
         entry.foldedComment = FoldForSearch(entry.reading.comment.value_or(line));
         if (const auto &spread = entry.reading.spread) {
-            for (int k = 0; k < 3; ++k)
+            for (int k = 1; k <= 3; ++k)
                 entry.commonCards[k] =
-                    FindCardByName(kRiderWaite, CardName(spread->deck, spread->cards[k]));
+                    FindCardByName(DeckId::RiderWaite, CardName(spread->deck, spread->cards[k]));
         }
         m_entries.push_back(std::move(entry));
     }
@@ -71,7 +71,7 @@ QList<int> HistorySearch::find(const SearchQuery &query) const
     const QStringList foldedWords =
         FoldForSearch(query.words).simplified().split(u' ', Qt::SkipEmptyParts);
     const CardNo commonCard =
-        query.cardName.isEmpty() ? 0 : FindCardByName(kRiderWaite, query.cardName);
+        query.cardName.isEmpty() ? CardNo() : FindCardByName(DeckId::RiderWaite, query.cardName);
     QList<int> found;
     for (int i = 0; i < size(); ++i) {
         if (matches(m_entries[i], foldedWords, commonCard, query))

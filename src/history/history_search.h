@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
 namespace morvelin {
 
@@ -47,12 +46,12 @@ private:
         HistoryReading reading;
         QString foldedComment;
         // The cards by their Rider Waite numbers, the one numbering all decks share by name.
-        std::array<CardNo, 3> commonCards{};
+        ChosenCards commonCards;
     };
     static bool matches(const Entry &entry, const QStringList &foldedWords, CardNo commonCard,
                         const SearchQuery &query);
 
-    std::vector<Entry> m_entries;
+    QList<Entry> m_entries;
 };
 
 } // namespace morvelin

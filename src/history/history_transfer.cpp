@@ -44,7 +44,7 @@ Status ExportHistoryFile(const TextListStore &store, ExportFormat format, const 
                            .arg(kHistoryFileName, QDir::toNativeSeparators(store.folder()))};
     const Result<TextList> history = store.read(kHistoryFileName);
     if (!history)
-        return Failure{history.error()};
+        return history.failure();
     return SaveFileAtomically(target,
                               ExportHistory(*history, format, exported, HistoryDateReader()),
                               QDir::toNativeSeparators(target));
@@ -54,13 +54,13 @@ Result<ImportPlan> ImportHistory(const TextListStore &store, const QByteArray &j
 {
     const Result<QStringList> exported = ReadExportedLines(json);
     if (!exported)
-        return Failure{exported.error()};
+        return exported.failure();
     const Result<ListLock> lock = store.lock(kHistoryFileName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     Result<TextList> read = ReadHistoryFile(store);
     if (!read)
-        return Failure{read.error()};
+        return read.failure();
     const TextList history = std::move(read).value();
     ImportPlan plan = PlanImport(history.lines, *exported);
     if (plan.added.isEmpty())
@@ -73,7 +73,7 @@ Result<ImportPlan> ImportHistory(const TextListStore &store, const QByteArray &j
     if (Status written =
             store.writeAll(*lock, {{kHistoryBackupName, history}, {kHistoryFileName, imported}});
         !written)
-        return Failure{written.error()};
+        return written.failure();
     return plan;
 }
 
@@ -81,7 +81,7 @@ Result<ImportPlan> ImportHistoryFile(const TextListStore &store, const QString &
 {
     const Result<QByteArray> json = ReadExportFile(path);
     if (!json)
-        return Failure{json.error()};
+        return json.failure();
     return ImportHistory(store, *json);
 }
 

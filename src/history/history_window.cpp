@@ -15,10 +15,9 @@
 
 namespace morvelin {
 
-TVerleden::TVerleden(const Services &services, const TextListStore &store, SharedState &shared,
-                     QWidget *parent)
+TVerleden::TVerleden(const Services &services, const TextListStore &store, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_shared(shared), m_list(store)
+      m_services(services), m_list(store)
 {
     createControls();
     new KeyPreview(this, [this](QKeyEvent *event) { return FormKeyDown(event); });
@@ -71,6 +70,11 @@ void TVerleden::showList()
 void TVerleden::showCount()
 {
     lbAantal->setText(QStringLiteral("Aantal vragen: ") + QString::number(m_list.count()));
+}
+
+QString TVerleden::questionCountText() const
+{
+    return QString::number(m_list.count());
 }
 
 void TVerleden::showLineNo()
@@ -188,16 +192,16 @@ void TVerleden::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TVerleden::closeList()
+QString TVerleden::closeList()
 {
     hide();
     FormClose();
+    return questionCountText();
 }
 
 void TVerleden::FormClose()
 {
-    m_shared.questionCountText = QString::number(m_list.count());
-    emit closed();
+    emit closed(questionCountText());
 }
 
 } // namespace morvelin

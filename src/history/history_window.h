@@ -5,7 +5,6 @@
 // main window's save reloads its list even while it is hidden.
 
 #include "common/services.h"
-#include "common/shared_state.h"
 #include "history/history_line.h"
 #include "history/history_list.h"
 
@@ -23,8 +22,7 @@ class TVerleden : public QWidget {
     Q_OBJECT
 
 public:
-    TVerleden(const Services &services, const TextListStore &store, SharedState &shared,
-              QWidget *parent = nullptr);
+    TVerleden(const Services &services, const TextListStore &store, QWidget *parent = nullptr);
     ~TVerleden() override;
 
 public slots:
@@ -35,8 +33,8 @@ public slots:
     void reloadList();
     void moveCursorToLastLine();
     // Hides the window and runs its closing steps, also when it is hidden already: the
-    // analysis closes it before every count.
-    void closeList();
+    // analysis closes it before every count. Gives the question count the closing hands on.
+    QString closeList();
 
     void OpenSavedSpread();
     void lbxLijstDblClick();
@@ -52,13 +50,19 @@ public slots:
 signals:
     // A saved spread to open in the main window, its code already checked.
     void savedSpreadChosen(const SavedSpread &spread);
-    void analysisRequested();
+    // "Analyse": the analysis shows, handed the number of lines of the list as its
+    // question count.
+    void analysisRequested(const QString &questionCountText);
+    // A selection is about to be deleted with the cursor on the last line: the spread on
+    // screen may be the line that goes, and may then be saved again.
+    void spreadMayBeSavedAgain();
     // Ctrl+F or "Zoeken…" in the list's right-click menu.
     void searchRequested();
     // The window wrote the history file (or found it changed): a search over it is stale.
     void historyChanged();
-    // The window closed: the focus goes back to the main window's deck chooser.
-    void closed();
+    // The window closed: the focus goes back to the main window's deck chooser, and the
+    // number of lines of the list is handed on as the analysis's question count.
+    void closed(const QString &questionCountText);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,13 +83,14 @@ private:
     void showList();
     void showCount();
     void showLineNo();
+    // The number of lines of the list as decimal text: what the window hands the analysis.
+    QString questionCountText() const;
     // Shows a failure, with the list as the file holds it now; true when there was none.
     bool report(const Status &status);
     // The same after a write to the history file, which others then read again.
     bool reportWrite(const Status &status);
 
     Services m_services;
-    SharedState &m_shared;
     HistoryList m_list;
 
     int m_lastOpenedLine = 0;

@@ -43,7 +43,7 @@ void TVerleden::btWisSelClick()
     // The spread on screen may be the one saved last: once it may be gone from the list,
     // it can be saved again, whatever the answer.
     if (lbxLijst->cursorRow() == m_list.count() - 1)
-        m_shared.spreadSaved = false;
+        emit spreadMayBeSavedAgain();
     if (!m_services.dialogs.listWarning(QStringLiteral("Selectie wordt verwijderd!")))
         return;
     if (!reportWrite(m_list.removeRows(rows)))
@@ -114,8 +114,7 @@ void TVerleden::btKopieLstClick()
 
 void TVerleden::btAnaliesClick()
 {
-    m_shared.questionCountText = QString::number(m_list.count());
-    emit analysisRequested();
+    emit analysisRequested(questionCountText());
 }
 
 } // namespace morvelin

@@ -99,8 +99,8 @@ void TZoeken::search()
     SearchQuery query{edWoorden->text(), {}, std::nullopt, std::nullopt, std::nullopt};
     if (cbKaart->currentIndex() > 0)
         query.cardName = cbKaart->currentText();
-    if (cbDeck->currentIndex() > 0)
-        query.deck = cbDeck->currentIndex() - 1;
+    // The first item is "alle decks".
+    query.deck = DeckFromIndex(cbDeck->currentIndex() - 1);
     const bool fromFits = checkDay(edVan, query.from);
     const bool toFits = checkDay(edTot, query.to);
     if (!fromFits || !toFits) {

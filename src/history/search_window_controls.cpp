@@ -61,14 +61,14 @@ void TZoeken::buildControls()
 
     cbKaart = Named(new QComboBox(this), "cbKaart");
     cbKaart->addItem(QStringLiteral("alle kaarten"));
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card)
-        cbKaart->addItem(CardName(kRiderWaite, card));
+    for (const CardNo card : kAllCards)
+        cbKaart->addItem(CardName(DeckId::RiderWaite, card));
     cbKaart->setToolTip(QStringLiteral("Op een van de drie plaatsen, in welk deck ook"));
     cbKaart->setMaxVisibleItems(20);
 
     cbDeck = Named(new QComboBox(this), "cbDeck");
     cbDeck->addItem(QStringLiteral("alle decks"));
-    for (DeckId deck = 0; deck < kDeckCount; ++deck)
+    for (const DeckId deck : kDecks)
         cbDeck->addItem(DeckName(deck));
 
     edVan = DayField(this, "edVan");

@@ -150,7 +150,7 @@ Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QSt
             continue;
         const Result<TextList> list = DecodeTextList(bytes);
         if (!list)
-            return Failure{list.error()};
+            return list.failure();
         for (const QString &line : list->lines)
             visit(line);
         return Succeeded();

@@ -32,7 +32,7 @@ Result<TextList> TextListStore::read(const QString &fileName) const
 {
     Result<QByteArray> bytes = readBytes(fileName);
     if (!bytes)
-        return Failure{bytes.error()};
+        return bytes.failure();
     Result<TextList> list = DecodeTextList(*bytes);
     if (!list)
         return ReadFailure(fileName, list.error());
@@ -44,7 +44,7 @@ Status TextListStore::readLines(const QString &fileName,
 {
     Result<QByteArray> bytes = readBytes(fileName);
     if (!bytes)
-        return Failure{bytes.error()};
+        return bytes.failure();
     if (Status walked = ForEachTextListLine(*bytes, visit); !walked)
         return ReadFailure(fileName, walked.error());
     return Succeeded();
@@ -79,7 +79,7 @@ Status TextListStore::appendLine(const ListLock &lock, const QStringList &fileNa
     if (exists(first)) {
         Result<QByteArray> read = readBytes(first);
         if (!read)
-            return Failure{read.error()};
+            return read.failure();
         bytes = std::move(read).value();
     }
     std::optional<QByteArray> appended = AppendLineToBytes(bytes, line);
@@ -105,7 +105,7 @@ Status TextListStore::writeBytesAll(const QList<FileBytes> &writes) const
         Result<std::unique_ptr<QSaveFile>> prepared =
             PrepareFile(path(write.fileName), write.bytes, write.fileName);
         if (!prepared)
-            return Failure{prepared.error()};
+            return prepared.failure();
         files.push_back(std::move(prepared).value());
     }
     // Only a rename that fails after every byte was written could still leave the

@@ -8,9 +8,9 @@ constexpr QChar CR = QChar(u'\r');
 
 // One side of the export: either the labels or the hints, with the Magic Card's text.
 struct Side {
-    const std::array<QString, kSlotCount> &of;
+    const OneBased<QString, kSlotCount> &of;
     const QString &magic;
-    const QString &operator[](int slot) const { return of[slot - 1]; }
+    const QString &operator[](int slot) const { return of[slot]; }
 };
 
 // Each block is filled in one pass, so a text holding "%1" is never filled in again.
@@ -38,7 +38,7 @@ QString DeckHeading(DeckId deck)
 {
     static const char *const kHeadings[kDeckCount] = {
         "Rider-Waite tarot voor ", "Etteilla tarot voor ", "Thierens tarot voor "};
-    return QString::fromLatin1(kHeadings[deck]);
+    return QString::fromLatin1(kHeadings[DeckIndex(deck)]);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ ExportTexts BuildExportTexts(const ExportInputs &inputs, LabelMode mode, bool tr
     const QString fourBody = FourCardLine(first) + FourCardLine(second);
 
     ExportTexts texts;
-    for (DeckId deck = 0; deck < kDeckCount; ++deck) {
+    for (const DeckId deck : kDecks) {
         const QString heading = DeckHeading(deck) + ExportDate(date) + QStringLiteral(": ") + CR;
         texts.full[deck] = heading + fullBody;
         texts.four[deck] = heading + fourBody;

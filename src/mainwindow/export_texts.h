@@ -8,21 +8,19 @@
 #include <QDate>
 #include <QString>
 
-#include <array>
-
 namespace morvelin {
 
 // What the export reads off the window: captions and hints of the ten cards and the Magic Card.
 struct ExportInputs {
-    std::array<QString, kSlotCount> labels;
-    std::array<QString, kSlotCount> hints;
+    OneBased<QString, kSlotCount> labels;
+    OneBased<QString, kSlotCount> hints;
     QString magicLabel;
     QString magicHint;
 };
 
 struct ExportTexts {
-    std::array<QString, kDeckCount> full; // the ten-card or, with the triangle, six-card text
-    std::array<QString, kDeckCount> four; // the four-card text
+    PerDeck<QString> full; // the ten-card or, with the triangle, six-card text
+    PerDeck<QString> four; // the four-card text
 };
 
 // "9-12-2026": day, month and year without leading zeros.

@@ -11,9 +11,9 @@ const QString &CaptionText(LabelMode mode, DeckId deck, const SlotTexts &texts)
     case LabelMode::Name:
         return texts.name;
     case LabelMode::Astro:
-        if (deck == kRiderWaite)
+        if (deck == DeckId::RiderWaite)
             return texts.rwsAstro;
-        if (deck == kThierens)
+        if (deck == DeckId::Thierens)
             return texts.thierensAstro;
         return texts.keyword;
     case LabelMode::None:
@@ -36,20 +36,19 @@ bool IsHiddenByTriangle(int slot)
     return slot == 4 || slot == 7 || slot == 9 || slot == 10;
 }
 
-LabelView ComposeLabelView(LabelMode mode, DeckId deck, bool triangle,
-                           const std::array<SlotTexts, kMagicCardSlot> &texts)
+LabelView ComposeLabelView(LabelMode mode, DeckId deck, bool triangle, const SpreadTexts &texts)
 {
     LabelView view;
     const bool labelsOn = mode != LabelMode::None;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const SlotTexts &slotTexts = texts[slot - 1];
-        view.captions[slot - 1] = CaptionText(mode, deck, slotTexts);
-        view.hints[slot - 1] = HintText(mode, slotTexts);
-        view.captionVisible[slot - 1] = labelsOn && !(triangle && IsHiddenByTriangle(slot));
+        const SlotTexts &slotTexts = texts[slot];
+        view.captions[slot] = CaptionText(mode, deck, slotTexts);
+        view.hints[slot] = HintText(mode, slotTexts);
+        view.captionVisible[slot] = labelsOn && !(triangle && IsHiddenByTriangle(slot));
     }
-    const SlotTexts &magic = texts[kMagicCardSlot - 1];
+    const SlotTexts &magic = texts[kMagicCardSlot];
     view.magic = {CaptionText(mode, deck, magic),
-                  labelsOn && !(mode == LabelMode::Astro && deck == kEtteilla),
+                  labelsOn && !(mode == LabelMode::Astro && deck == DeckId::Etteilla),
                   HintText(mode, magic)};
     return view;
 }

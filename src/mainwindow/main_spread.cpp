@@ -6,23 +6,22 @@ namespace morvelin {
 
 void MainSpread::setSlotCard(int slot, DeckId deck, CardNo card)
 {
-    Q_ASSERT(slot >= 1 && slot <= kSlotCount);
-    m_cards[slot - 1] = card;
-    m_values[slot - 1] = ListValue(deck, card);
-    if (IsValidCard(card))
-        fillTexts(m_texts[slot - 1], deck, card);
+    m_cards[slot] = card;
+    m_values[slot] = ListValue(deck, card);
+    if (card.isCard())
+        fillTexts(m_texts[slot], deck, card);
 }
 
 bool MainSpread::isComplete() const
 {
-    return card(1) > 0 && card(2) > 0 && card(3) > 0;
+    return card(1).isCard() && card(2).isCard() && card(3).isCard();
 }
 
 void MainSpread::deriveSlots(DeckId deck)
 {
-    const auto derived = DeriveSpreadCards(card(1), card(2), card(3));
-    for (int i = 0; i < kDerivedSlotCount; ++i)
-        setSlotCard(4 + i, deck, derived[i]);
+    int slot = 4;
+    for (const CardNo derived : DeriveSpreadCards(card(1), card(2), card(3)))
+        setSlotCard(slot++, deck, derived);
 }
 
 SpreadCount MainSpread::count(DeckId deck, bool triangle) const
@@ -32,16 +31,16 @@ SpreadCount MainSpread::count(DeckId deck, bool triangle) const
 
 void MainSpread::setMagicCard(DeckId deck, const SpreadCount &count)
 {
-    fillTexts(m_texts[kMagicCardSlot - 1], deck, count.magicCard);
+    fillTexts(m_texts[kMagicCardSlot], deck, count.magicCard);
 }
 
 void MainSpread::fillTexts(SlotTexts &texts, DeckId deck, CardNo card)
 {
     texts.name = CardName(deck, card);
     texts.keyword = DeckKeywords(deck, card);
-    if (deck == kRiderWaite)
+    if (deck == DeckId::RiderWaite)
         texts.rwsAstro = RwsAstro(card);
-    if (deck == kThierens)
+    if (deck == DeckId::Thierens)
         texts.thierensAstro = ThierensAstro(card);
 }
 

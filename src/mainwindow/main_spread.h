@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <array>
-
 namespace morvelin {
 
 inline constexpr int kMagicCardSlot = 11;
@@ -19,6 +17,9 @@ struct SlotTexts {
     QString rwsAstro;      // written only while the Rider Waite deck is shown
     QString thierensAstro; // written only while the Thierens deck is shown
 };
+
+// The texts of slots 1..10 and of the Magic Card, slot 11.
+using SpreadTexts = OneBased<SlotTexts, kMagicCardSlot>;
 
 class MainSpread {
 public:
@@ -34,18 +35,18 @@ public:
     // Slot 11 gets the texts of the spread's Magic Card.
     void setMagicCard(DeckId deck, const SpreadCount &count);
 
-    CardNo card(int slot) const { return m_cards[slot - 1]; }
-    int value(int slot) const { return m_values[slot - 1]; }
+    CardNo card(int slot) const { return m_cards[slot]; }
+    int value(int slot) const { return m_values[slot]; }
     // Slot 1..11.
-    const SlotTexts &texts(int slot) const { return m_texts[slot - 1]; }
-    const std::array<SlotTexts, kMagicCardSlot> &allTexts() const { return m_texts; }
+    const SlotTexts &texts(int slot) const { return m_texts[slot]; }
+    const SpreadTexts &allTexts() const { return m_texts; }
 
 private:
     static void fillTexts(SlotTexts &texts, DeckId deck, CardNo card);
 
-    SpreadCards m_cards{};
-    SpreadValues m_values{};
-    std::array<SlotTexts, kMagicCardSlot> m_texts;
+    SpreadCards m_cards;
+    SpreadValues m_values;
+    SpreadTexts m_texts;
 };
 
 } // namespace morvelin

@@ -42,7 +42,8 @@ TForm1::~TForm1() = default;
 
 DeckId TForm1::deckId() const
 {
-    return ComboBox4->currentIndex();
+    // Typed text that begins no item is put back to the deck last applied.
+    return DeckFromIndex(ComboBox4->currentIndex()).value_or(m_lastDeck);
 }
 
 bool TForm1::isTriangle() const
@@ -89,9 +90,9 @@ void TForm1::btRndClick()
 
 void TForm1::DrawRandomSpread()
 {
-    const auto cards = DrawThreeDifferentCards(m_services.random);
+    const ChosenCards cards = DrawThreeDifferentCards(m_services.random);
     for (int k = 1; k <= 3; ++k)
-        cardChooser(k)->setIndexQuietly(cards[k - 1] - 1);
+        cardChooser(k)->setIndexQuietly(cards[k].number() - 1);
     for (int k = 1; k <= 3; ++k)
         ApplyChosenCard(k);
     ApplyChosenDeck();
@@ -101,15 +102,15 @@ void TForm1::DrawRandomSpread()
 void TForm1::ApplyChosenCard(int k)
 {
     CardChooser *chooser = cardChooser(k);
-    m_chosenIndex[k - 1] = chooser->currentIndex();
-    if (m_chosenIndex[k - 1] >= 0) {
-        m_images[k - 1]->show();
+    m_chosenIndex[k] = chooser->currentIndex();
+    if (m_chosenIndex[k] >= 0) {
+        m_images[k]->show();
         ShowChosenCard(k);
     } else {
         // Text that begins no item: the chooser names the card its slot shows again, in
         // the deck shown now, and nothing is redrawn.
-        m_chosenIndex[k - 1] = m_spread.card(k) - 1;
-        chooser->setIndexQuietly(m_chosenIndex[k - 1]);
+        m_chosenIndex[k] = m_spread.card(k).number() - 1;
+        chooser->setIndexQuietly(m_chosenIndex[k]);
     }
     if (isTriangle())
         hideTriangleLabels();
@@ -118,7 +119,7 @@ void TForm1::ApplyChosenCard(int k)
 
 void TForm1::ShowChosenCard(int k)
 {
-    const CardNo card = cardChooser(k)->currentIndex() + 1;
+    const CardNo card(cardChooser(k)->currentIndex() + 1);
     m_spread.setSlotCard(k, deckId(), card);
     showSlot(k);
     RefreshSpread();
@@ -126,9 +127,9 @@ void TForm1::ShowChosenCard(int k)
 
 void TForm1::showSlot(int slot)
 {
-    ShowCardPicture(*m_images[slot - 1], deckId(), m_spread.card(slot), m_services.dialogs);
-    m_labels[slot - 1]->setText(m_spread.texts(slot).name);
-    m_images[slot - 1]->setToolTip(m_spread.texts(slot).keyword);
+    ShowCardPicture(*m_images[slot], deckId(), m_spread.card(slot), m_services.dialogs);
+    m_labels[slot]->setText(m_spread.texts(slot).name);
+    m_images[slot]->setToolTip(m_spread.texts(slot).keyword);
 }
 
 void TForm1::RefreshSpread()
@@ -149,10 +150,10 @@ void TForm1::RefreshSpread()
 
 void TForm1::ApplyChosenDeck()
 {
-    if (ComboBox4->currentIndex() >= 0)
-        m_lastDeckIndex = ComboBox4->currentIndex();
+    if (const std::optional<DeckId> chosen = DeckFromIndex(ComboBox4->currentIndex()))
+        m_lastDeck = *chosen;
     else
-        ComboBox4->setIndexQuietly(m_lastDeckIndex);
+        ComboBox4->setIndexQuietly(DeckIndex(m_lastDeck));
     const DeckId deck = deckId();
 
     for (int k = 1; k <= 3; ++k)
@@ -160,14 +161,14 @@ void TForm1::ApplyChosenDeck()
     // The same three cards, by name, stay chosen under their numbers in the new deck.
     for (int k = 1; k <= 3; ++k) {
         const CardNo found = FindCardByName(deck, m_spread.texts(k).name);
-        if (found > 0)
-            m_chosenIndex[k - 1] = found - 1;
+        if (found.isCard())
+            m_chosenIndex[k] = found.number() - 1;
     }
-    m_labelModes->button(int(LabelMode::Astro))->setEnabled(deck != kEtteilla);
+    m_labelModes->button(int(LabelMode::Astro))->setEnabled(deck != DeckId::Etteilla);
 
     for (int k = 1; k <= 3; ++k) {
-        if (m_spread.card(k) != 0) {
-            cardChooser(k)->setIndexQuietly(m_chosenIndex[k - 1]);
+        if (m_spread.card(k).isCard()) {
+            cardChooser(k)->setIndexQuietly(m_chosenIndex[k]);
             ShowChosenCard(k);
         }
     }
@@ -176,11 +177,11 @@ void TForm1::ApplyChosenDeck()
     emit spreadChanged();
 }
 
-void TForm1::ApplySavedSpread(DeckId deck, const std::array<CardNo, 3> &cards)
+void TForm1::ApplySavedSpread(DeckId deck, const ChosenCards &cards)
 {
     for (int k = 1; k <= 3; ++k)
-        cardChooser(k)->setIndexQuietly(cards[k - 1] - 1);
-    ComboBox4->setIndexQuietly(deck);
+        cardChooser(k)->setIndexQuietly(cards[k].number() - 1);
+    ComboBox4->setIndexQuietly(DeckIndex(deck));
     for (int k = 1; k <= 3; ++k)
         ApplyChosenCard(k);
     ApplyChosenDeck();
@@ -196,7 +197,7 @@ void TForm1::hideTriangleLabels()
 {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         if (IsHiddenByTriangle(slot))
-            m_labels[slot - 1]->hide();
+            m_labels[slot]->hide();
     }
 }
 
@@ -238,8 +239,8 @@ void TForm1::cbDriehoekClick()
     const bool labelsOn = labelMode() != LabelMode::None;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         if (IsHiddenByTriangle(slot)) {
-            m_images[slot - 1]->setVisible(!on);
-            m_labels[slot - 1]->setVisible(!on && labelsOn);
+            m_images[slot]->setVisible(!on);
+            m_labels[slot]->setVisible(!on && labelsOn);
         }
     }
     // The Magic Card's caption and hint, and with them the clipboard texts, both name

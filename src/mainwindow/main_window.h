@@ -10,8 +10,6 @@
 
 #include <QWidget>
 
-#include <array>
-
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -38,7 +36,7 @@ public:
     DeckId deckId() const;
     // Opens a saved spread as a user's choice would: the three cards in their choosers,
     // the deck in its own, then each chooser applied in turn.
-    void ApplySavedSpread(DeckId deck, const std::array<CardNo, 3> &cards);
+    void ApplySavedSpread(DeckId deck, const ChosenCards &cards);
     const MainSpread &spread() const { return m_spread; }
     // The caption under a card, as the label shows it now.
     QString labelCaption(int slot) const;
@@ -128,7 +126,7 @@ private:
     bool FormKeyDown(QKeyEvent *event);
     void moveChooserFocus(QWidget *focused, int step);
 
-    CardChooser *cardChooser(int k) const { return m_cardChoosers[k - 1]; }
+    CardChooser *cardChooser(int k) const { return m_cardChoosers[k]; }
     void setMagicCardText(const MagicCardText &text);
 
     Services m_services;
@@ -136,8 +134,9 @@ private:
 
     MainSpread m_spread;
     ExportTexts m_exportTexts;
-    std::array<int, 3> m_chosenIndex{};
-    int m_lastDeckIndex = 0;
+    // The item of each card chooser last applied, -1 for none.
+    OneBased<int, 3> m_chosenIndex;
+    DeckId m_lastDeck = DeckId::RiderWaite;
     int m_labelCycle = 0;
     bool m_compactLayout = true;
     bool m_sideControlsShown = false;
@@ -147,9 +146,9 @@ private:
 
     QScrollArea *m_scrollArea = nullptr;
     QWidget *m_canvas = nullptr;
-    std::array<CardChooser *, 3> m_cardChoosers{};
-    std::array<PictureBox *, kSlotCount> m_images{};
-    std::array<QLabel *, kSlotCount> m_labels{};
+    OneBased<CardChooser *, 3> m_cardChoosers;
+    OneBased<PictureBox *, kSlotCount> m_images;
+    OneBased<QLabel *, kSlotCount> m_labels;
     QButtonGroup *m_labelModes = nullptr;
 
     CardChooser *ComboBox4 = nullptr;

@@ -34,11 +34,12 @@ struct SlotPlace {
     QPoint label;
 };
 // The pyramid of four, three, two and one cards; each lower card stands between its two sources.
-constexpr SlotPlace kSlotPlaces[kSlotCount] = {
-    {{8, 37}, {8, 185}},      {{121, 37}, {121, 185}},  {{235, 37}, {235, 185}},
-    {{381, 37}, {381, 185}},  {{62, 202}, {62, 350}},   {{176, 202}, {176, 349}},
-    {{289, 202}, {289, 350}}, {{121, 367}, {121, 515}}, {{235, 367}, {235, 515}},
-    {{176, 533}, {287, 660}},
+constexpr OneBased<SlotPlace, kSlotCount> kSlotPlaces{
+    SlotPlace{{8, 37}, {8, 185}},      SlotPlace{{121, 37}, {121, 185}},
+    SlotPlace{{235, 37}, {235, 185}},  SlotPlace{{381, 37}, {381, 185}},
+    SlotPlace{{62, 202}, {62, 350}},   SlotPlace{{176, 202}, {176, 349}},
+    SlotPlace{{289, 202}, {289, 350}}, SlotPlace{{121, 367}, {121, 515}},
+    SlotPlace{{235, 367}, {235, 515}}, SlotPlace{{176, 533}, {287, 660}},
 };
 constexpr QSize kImageSize(108, 147);
 constexpr QSize kLabelSize(108, 14);
@@ -98,16 +99,16 @@ void TForm1::createCardSlots()
     for (int k = 1; k <= 3; ++k) {
         auto *chooser = new CardChooser(m_canvas);
         Place(chooser, QStringLiteral("ComboBox%1").arg(k), QRect(8 + 114 * (k - 1), 7, 110, 22));
-        OfferCards(*chooser, NumberedCardList(kRiderWaite));
+        OfferCards(*chooser, NumberedCardList(DeckId::RiderWaite));
         connect(chooser, &CardChooser::chosen, this, [this, k] { ApplyChosenCard(k); });
-        m_cardChoosers[k - 1] = chooser;
+        m_cardChoosers[k] = chooser;
     }
 
     ComboBox4 = Place(new CardChooser(m_canvas), "ComboBox4", QRect(376, 7, 113, 22));
     ComboBox4->setFont(PixelFont(QStringLiteral("Arial"), 11));
     ComboBox4->replaceItems({QStringLiteral("Rider Waite Tarot"), QStringLiteral("Etteilla Tarot"),
                              QStringLiteral("Thierens Tarot")});
-    ComboBox4->setIndexQuietly(kRiderWaite);
+    ComboBox4->setIndexQuietly(DeckIndex(DeckId::RiderWaite));
     connect(ComboBox4, &CardChooser::chosen, this, &TForm1::ApplyChosenDeck);
 
     btRnd = MakeButton(m_canvas, "btRnd", QRect(347, 7, 28, 22), QStringLiteral("Rnd"),
@@ -116,18 +117,18 @@ void TForm1::createCardSlots()
     connect(btRnd, &QPushButton::clicked, this, &TForm1::btRndClick);
 
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const SlotPlace &place = kSlotPlaces[slot - 1];
+        const SlotPlace &place = kSlotPlaces[slot];
         auto *image =
             Place(new PictureBox(m_canvas), qPrintable(QStringLiteral("Image%1").arg(slot)),
                   QRect(place.image, kImageSize));
-        m_images[slot - 1] = image;
+        m_images[slot] = image;
 
         auto *label = Place(new QLabel(m_canvas), qPrintable(QStringLiteral("Label%1").arg(slot)),
                             QRect(place.label, kLabelSize));
         label->setFont(PixelFont(QStringLiteral("Arial"), 12));
         label->setAlignment(slot == 10 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         label->hide();
-        m_labels[slot - 1] = label;
+        m_labels[slot] = label;
     }
 
     // The blue equals sign between the three chosen cards and the fourth.
@@ -248,9 +249,9 @@ void TForm1::createRadioGroup()
 
 void TForm1::setTabOrderAndFocus()
 {
-    QWidget *const order[] = {m_cardChoosers[0],
-                              m_cardChoosers[1],
+    QWidget *const order[] = {m_cardChoosers[1],
                               m_cardChoosers[2],
+                              m_cardChoosers[3],
                               ComboBox4,
                               btOpenen,
                               btBewaren,
@@ -269,7 +270,7 @@ void TForm1::setTabOrderAndFocus()
 void TForm1::FormCreate()
 {
     // Fill the three numbered lists now, before the window is first shown.
-    for (DeckId deck = 0; deck < kDeckCount; ++deck)
+    for (const DeckId deck : kDecks)
         NumberedCardList(deck);
 
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -46,11 +46,10 @@ bool TForm1::FormKeyDown(QKeyEvent *event)
 // The left and right arrows move the focus through the four choosers in a ring.
 void TForm1::moveChooserFocus(QWidget *focused, int step)
 {
-    const std::array<CardChooser *, 4> ring = {cardChooser(1), cardChooser(2), cardChooser(3),
-                                               ComboBox4};
-    for (int i = 0; i < int(ring.size()); ++i) {
+    const QList<CardChooser *> ring = {cardChooser(1), cardChooser(2), cardChooser(3), ComboBox4};
+    for (qsizetype i = 0; i < ring.size(); ++i) {
         if (focused && (focused == ring[i] || ring[i]->isAncestorOf(focused))) {
-            ring[(i + step + int(ring.size())) % int(ring.size())]->setFocus();
+            ring[(i + step + ring.size()) % ring.size()]->setFocus();
             return;
         }
     }

@@ -47,9 +47,9 @@ void TForm1::ApplyLabelMode()
     setLabelColour(Qt::black);
     const LabelView view = labelView();
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        m_labels[slot - 1]->setText(view.captions[slot - 1]);
-        m_images[slot - 1]->setToolTip(view.hints[slot - 1]);
-        m_labels[slot - 1]->setVisible(view.captionVisible[slot - 1]);
+        m_labels[slot]->setText(view.captions[slot]);
+        m_images[slot]->setToolTip(view.hints[slot]);
+        m_labels[slot]->setVisible(view.captionVisible[slot]);
     }
     setMagicCardText(view.magic);
 }
@@ -61,7 +61,7 @@ void TForm1::applyMagicCardLabelMode()
 
 QString TForm1::labelCaption(int slot) const
 {
-    return m_labels[slot - 1]->text();
+    return m_labels[slot]->text();
 }
 
 void TForm1::setMagicCardText(const MagicCardText &text)
@@ -108,7 +108,7 @@ void TForm1::btOmschClick()
 void TForm1::btRndTrefwoordClick()
 {
     setLabelMode(LabelMode::Keyword);
-    ComboBox4->setIndexQuietly(kRiderWaite);
+    ComboBox4->setIndexQuietly(DeckIndex(DeckId::RiderWaite));
     ApplyChosenDeck();
     DrawRandomKeywords();
 }
@@ -119,17 +119,16 @@ void TForm1::DrawRandomKeywords()
         return;
     setLabelColour(Qt::blue);
     // Each slot draws on its own: the same card twice may show two different keywords.
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        m_labels[slot - 1]->setText(RandomRwsKeyword(m_spread.card(slot), m_services.random));
-    }
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        m_labels[slot]->setText(RandomRwsKeyword(m_spread.card(slot), m_services.random));
 }
 
 ExportInputs TForm1::readExportInputs() const
 {
     ExportInputs inputs;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        inputs.labels[slot - 1] = m_labels[slot - 1]->text();
-        inputs.hints[slot - 1] = m_images[slot - 1]->toolTip();
+        inputs.labels[slot] = m_labels[slot]->text();
+        inputs.hints[slot] = m_images[slot]->toolTip();
     }
     inputs.magicLabel = m_magicText.caption;
     inputs.magicHint = m_magicText.hint;

@@ -16,22 +16,22 @@ QString ComposePentagramLine(const PentagramEntry &entry, const MonthNames &mont
 {
     QStringList cards;
     for (const CardNo card : entry.cards)
-        cards << TwoDigits(card);
+        cards << TwoDigits(card.number());
     return FormatListDate(entry.date, monthNames) + QStringLiteral(" : ")
            + cards.join(QLatin1Char(','));
 }
 
-Result<std::array<int, kPentagramPositions>> ParsePentagramLine(QStringView line)
+Result<PentagramFields> ParsePentagramLine(QStringView line)
 {
-    std::array<int, kPentagramPositions> cards{};
-    for (int k = 0; k < kPentagramPositions; ++k) {
-        const qsizetype offset = kFirstCardOffset + kCardFieldStep * k;
+    PentagramFields cards;
+    for (int k = 1; k <= kPentagramPositions; ++k) {
+        const qsizetype offset = kFirstCardOffset + kCardFieldStep * (k - 1);
         // A short line leaves its last fields short or empty, and so not a number.
         const QStringView field =
             offset < line.size() ? line.mid(offset, kCardFieldLength) : QStringView();
         const Result<int> card = ParseDecimalField(field);
         if (!card)
-            return Failure{card.error()};
+            return card.failure();
         cards[k] = *card;
     }
     return cards;

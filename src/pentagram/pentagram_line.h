@@ -7,26 +7,28 @@
 
 #include "catalogue/card_catalogue.h"
 #include "common/list_date.h"
+#include "common/one_based.h"
 #include "common/result.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringView>
 
-#include <array>
-
 namespace morvelin {
 
 inline constexpr int kPentagramPositions = 5;
 
-// The card (Rider Waite numbering) of each of the five points, position k at element
-// k - 1; 0 = no card chosen there.
-using PentagramCards = std::array<CardNo, kPentagramPositions>;
+// The card (Rider Waite numbering) of each of the five points; CardNo() where no card
+// is chosen.
+using PentagramCards = OneBased<CardNo, kPentagramPositions>;
+// The five card fields of a saved line as numbers 0..99, not yet checked against the
+// catalogue.
+using PentagramFields = OneBased<int, kPentagramPositions>;
 
 // What one save writes.
 struct PentagramEntry {
     QDate date;
-    PentagramCards cards{};
+    PentagramCards cards;
 };
 
 // "dd.mmm.yy : c1,c2,c3,c4,c5", each card in two digits ("00" for a position without one).
@@ -35,6 +37,6 @@ QString ComposePentagramLine(const PentagramEntry &entry, const MonthNames &mont
 // The five two-digit fields at positions 13, 16, 19, 22 and 25 as numbers 0..99, not yet
 // checked against the catalogue. Every field is read before any is used: a field that is
 // not a decimal number gives the conversion error with its text, and no cards.
-Result<std::array<int, kPentagramPositions>> ParsePentagramLine(QStringView line);
+Result<PentagramFields> ParsePentagramLine(QStringView line);
 
 } // namespace morvelin

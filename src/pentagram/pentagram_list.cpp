@@ -8,7 +8,7 @@ Result<TextList> WriteAndReadBack(const TextListStore &store, const ListLock &lo
                                   const TextList &list)
 {
     if (Status written = store.write(lock, kPentagramListName, list); !written)
-        return Failure{written.error()};
+        return written.failure();
     return store.read(kPentagramListName);
 }
 
@@ -20,7 +20,7 @@ Result<std::optional<TextList>> ReadPentagramList(const TextListStore &store)
         return std::optional<TextList>();
     Result<TextList> read = store.read(kPentagramListName);
     if (!read)
-        return Failure{read.error()};
+        return read.failure();
     return std::optional<TextList>(std::move(read).value());
 }
 
@@ -28,7 +28,7 @@ Status AppendPentagramLine(const TextListStore &store, const QString &line)
 {
     const Result<ListLock> lock = store.lock(kPentagramListName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     return store.appendLine(*lock, {kPentagramListName}, line);
 }
 
@@ -36,19 +36,19 @@ Result<TextList> DeletePentagramLine(const TextListStore &store, const TextList 
 {
     const Result<ListLock> lock = store.lock(kPentagramListName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     // A Pentagram that a second Morvelin saved since the list was shown is in neither the
     // shown list nor its backup: writing the shown list would lose it. A file that is gone
     // holds nothing to lose; the shown list then writes it anew.
     const Result<std::optional<TextList>> now = ReadPentagramList(store);
     if (!now)
-        return Failure{now.error()};
+        return now.failure();
     if (now.value() && *now.value() != shown)
         return Failure{QStringLiteral("%1 is intussen buiten deze lijst veranderd. De lijst toont "
                                       "nu wat het bestand bevat; er is niets gewist.")
                            .arg(kPentagramListName)};
     if (Status backedUp = store.write(*lock, kPentagramBackupName, shown); !backedUp)
-        return Failure{backedUp.error()};
+        return backedUp.failure();
     TextList list = shown;
     if (row >= 0 && row < list.lines.size())
         list.lines.removeAt(row);
@@ -61,13 +61,13 @@ Result<std::optional<TextList>> RestorePentagramList(const TextListStore &store)
         return std::optional<TextList>();
     const Result<ListLock> lock = store.lock(kPentagramListName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     const Result<TextList> backup = store.read(kPentagramBackupName);
     if (!backup)
-        return Failure{backup.error()};
+        return backup.failure();
     Result<TextList> restored = WriteAndReadBack(store, *lock, *backup);
     if (!restored)
-        return Failure{restored.error()};
+        return restored.failure();
     return std::optional<TextList>(std::move(restored).value());
 }
 

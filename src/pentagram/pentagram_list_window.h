@@ -29,7 +29,7 @@ public:
 
 signals:
     // The cards of the chosen line, as read: a number that is no card means none.
-    void pentagramChosen(const std::array<int, kPentagramPositions> &cards);
+    void pentagramChosen(const PentagramFields &cards);
 
 public slots:
     void lbLijstPClick();

@@ -2,16 +2,17 @@
 
 #include "catalogue/spread_count.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace morvelin {
 
 CardNo SixthCard(const PentagramCards &cards)
 {
-    if (std::ranges::find(cards, 0) != cards.end())
-        return 0;
-    return WrapCardNo(std::accumulate(cards.begin(), cards.end(), 0));
+    int sum = 0;
+    for (const CardNo card : cards) {
+        if (!card.isCard())
+            return CardNo();
+        sum += card.number();
+    }
+    return WrapCardNo(sum);
 }
 
 QString PositionCaption(int position, const QString &keyword)

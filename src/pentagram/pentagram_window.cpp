@@ -55,39 +55,39 @@ void TForm3::showOver(const QWidget *window)
     // "Kies een kaart" instead of adding to it.
     if (!m_shownBefore) {
         m_shownBefore = true;
-        m_boxes[0]->setFocus();
-        m_boxes[0]->lineEdit()->selectAll();
+        m_boxes[1]->setFocus();
+        m_boxes[1]->lineEdit()->selectAll();
     }
 }
 
 void TForm3::BoxChange(int k)
 {
-    const int index = m_boxes[k - 1]->currentIndex();
+    const int index = m_boxes[k]->currentIndex();
     // Typed text that begins no card leaves the position as it is.
     if (index < 0)
         return;
-    ShowChosenCard(k, index + 1);
+    ShowChosenCard(k, CardNo(index + 1));
     ComputeSixthCard();
 }
 
 void TForm3::ShowChosenCard(int k, CardNo card)
 {
     showPositionCard(k, card);
-    m_cards[k - 1] = card;
+    m_cards[k] = card;
 }
 
 void TForm3::ClearPosition(int k)
 {
-    ShowNoCardChosen(*m_boxes[k - 1]);
+    ShowNoCardChosen(*m_boxes[k]);
     emptyPosition(k);
-    m_cards[k - 1] = 0;
+    m_cards[k] = CardNo();
     // Without all five cards there is nothing to count out.
     ClearSixthCard();
 }
 
 void TForm3::ComputeSixthCard()
 {
-    if (const CardNo sixth = sixthCard())
+    if (const CardNo sixth = sixthCard(); sixth.isCard())
         showPositionCard(kSixthPosition, sixth);
 }
 
@@ -99,27 +99,27 @@ void TForm3::ClearSixthCard()
 void TForm3::showPositionCard(int k, CardNo card)
 {
     // Always the Rider Waite pictures, whatever deck the main window shows.
-    ShowCardPicture(*m_images[k - 1], kRiderWaite, card, m_services.dialogs);
+    ShowCardPicture(*m_images[k], DeckId::RiderWaite, card, m_services.dialogs);
     drawPositionKeyword(k, card);
 }
 
 void TForm3::drawPositionKeyword(int k, CardNo card)
 {
-    m_labels[k - 1]->setText(PositionCaption(k, RandomRwsKeyword(card, m_services.random)));
+    m_labels[k]->setText(PositionCaption(k, RandomRwsKeyword(card, m_services.random)));
 }
 
 void TForm3::emptyPosition(int k)
 {
-    m_images[k - 1]->setPicture(std::nullopt);
-    m_labels[k - 1]->setText(EmptyPositionCaption(k));
+    m_images[k]->setPicture(std::nullopt);
+    m_labels[k]->setText(EmptyPositionCaption(k));
 }
 
-void TForm3::OpenSavedPentagram(const std::array<int, kPentagramPositions> &cards)
+void TForm3::OpenSavedPentagram(const PentagramFields &cards)
 {
     ensureBuilt();
     for (int k = 1; k <= kPentagramPositions; ++k) {
-        if (IsValidCard(cards[k - 1])) {
-            m_boxes[k - 1]->setIndexQuietly(cards[k - 1] - 1);
+        if (const std::optional<CardNo> card = CardNo::FromNumber(cards[k])) {
+            m_boxes[k]->setIndexQuietly(card->number() - 1);
             BoxChange(k);
         } else {
             ClearPosition(k);
@@ -132,11 +132,11 @@ void TForm3::btTrefTroefClick()
 {
     // Only a full Pentagram, which has its sixth card, draws new keywords.
     const CardNo sixth = sixthCard();
-    if (!sixth)
+    if (!sixth.isCard())
         return;
     // The last position draws first, as the keywords always have been drawn.
     for (int k = kPentagramPositions; k >= 1; --k)
-        drawPositionKeyword(k, m_cards[k - 1]);
+        drawPositionKeyword(k, m_cards[k]);
     drawPositionKeyword(kSixthPosition, sixth);
 }
 

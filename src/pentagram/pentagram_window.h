@@ -9,8 +9,6 @@
 #include "pentagram/pentagram_line.h"
 #include "pentagram/pentagram_spread.h"
 
-#include <array>
-
 class QLabel;
 class QPushButton;
 
@@ -40,7 +38,7 @@ public:
     // A saved Pentagram back in the window: each chooser set to its card and handled as a
     // choice; a number that is no card (the "00" of a position saved without one) clears
     // that position. The sixth card is counted out once more at the end.
-    void OpenSavedPentagram(const std::array<int, kPentagramPositions> &cards);
+    void OpenSavedPentagram(const PentagramFields &cards);
 
 signals:
     void listRequested();
@@ -80,13 +78,14 @@ private:
     const TextListStore &m_store;
     const MonthNames &m_monthNames;
 
-    PentagramCards m_cards{};
+    PentagramCards m_cards;
     bool m_shownBefore = false;
 
     QLabel *ImCirkel = nullptr;
-    std::array<CardChooser *, kPentagramPositions> m_boxes{};
-    std::array<PictureBox *, kPentagramPositions + 1> m_images{};
-    std::array<QLabel *, kPentagramPositions + 1> m_labels{};
+    OneBased<CardChooser *, kPentagramPositions> m_boxes;
+    // Positions 1..5 and the sixth card.
+    OneBased<PictureBox *, kSixthPosition> m_images;
+    OneBased<QLabel *, kSixthPosition> m_labels;
     QPushButton *btTrefTroef = nullptr;
     QPushButton *btOpe = nullptr;
     QPushButton *btSave = nullptr;

@@ -38,15 +38,18 @@ struct PositionPlace {
 };
 // The points of the star: 1 at the top, 4 and 3 upper left and right, 2 and 5 lower left
 // and right; 6 in the centre.
-constexpr PositionPlace kPlaces[kPentagramPositions + 1] = {
-    {{192, 10}, {202, 32}, {192, 184}},   {{80, 381}, {90, 402}, {80, 552}},
-    {{368, 146}, {378, 168}, {368, 318}}, {{20, 146}, {30, 168}, {20, 318}},
-    {{304, 381}, {316, 402}, {304, 552}}, {{}, {202, 211}, {192, 360}},
+constexpr OneBased<PositionPlace, kSixthPosition> kPlaces{
+    PositionPlace{{192, 10}, {202, 32}, {192, 184}},
+    PositionPlace{{80, 381}, {90, 402}, {80, 552}},
+    PositionPlace{{368, 146}, {378, 168}, {368, 318}},
+    PositionPlace{{20, 146}, {30, 168}, {20, 318}},
+    PositionPlace{{304, 381}, {316, 402}, {304, 552}},
+    PositionPlace{{}, {202, 211}, {192, 360}},
 };
 
 constexpr int kPositionTextLeft = 35;
-constexpr int kPositionTextTops[kPentagramPositions + 1] = {573, 589, 605, 622, 638, 655};
-const char *const kPositionTexts[kPentagramPositions + 1] = {
+constexpr OneBased<int, kSixthPosition> kPositionTextTops{573, 589, 605, 622, 638, 655};
+constexpr OneBased<const char *, kSixthPosition> kPositionTexts{
     "(1) - Huidige situatie waarvan men vertrekt.",
     "(2) - Je bestemming waar je je van bewust wordt.",
     "(3) - De uitdagingen die je op je weg tegenkomt.",
@@ -83,48 +86,48 @@ void TForm3::createControls()
     createPositionTexts();
     createButtons();
 
-    QWidget *const order[] = {m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3],
-                              m_boxes[4], btOpe,      btSave,     btTrefTroef};
+    QWidget *const order[] = {m_boxes[1], m_boxes[2], m_boxes[3], m_boxes[4],
+                              m_boxes[5], btOpe,      btSave,     btTrefTroef};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm3::createPositions()
 {
-    for (int k = 1; k <= kPentagramPositions + 1; ++k) {
-        const PositionPlace &place = kPlaces[k - 1];
+    for (int k = 1; k <= kSixthPosition; ++k) {
+        const PositionPlace &place = kPlaces[k];
         const QRect imageRect(place.image, kImageSize);
         // The frame lies under the picture, which is narrower than its box.
         auto *bevel = Place(new QFrame(this), QStringLiteral("Bevel%1").arg(k), imageRect);
         bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_images[k - 1] = Place(new PictureBox(this), QStringLiteral("Image%1").arg(k), imageRect);
+        m_images[k] = Place(new PictureBox(this), QStringLiteral("Image%1").arg(k), imageRect);
 
         auto *label =
             Place(new QLabel(EmptyPositionCaption(k), this), QStringLiteral("Label%1").arg(k),
                   QRect(place.label, QSize(kLabelWidth, kLabelHeight)));
         label->setAlignment(Qt::AlignCenter);
-        m_labels[k - 1] = label;
+        m_labels[k] = label;
 
         if (k > kPentagramPositions)
             continue;
         auto *box = Place(new CardChooser(this), QStringLiteral("Box%1").arg(k),
                           QRect(place.chooser, QSize(kChooserWidth, kChooserHeight)));
         box->setCursor(Qt::PointingHandCursor);
-        OfferCards(*box, NumberedCardList(kRiderWaite));
+        OfferCards(*box, NumberedCardList(DeckId::RiderWaite));
         connect(box, &CardChooser::chosen, this, [this, k] { BoxChange(k); });
-        m_boxes[k - 1] = box;
+        m_boxes[k] = box;
     }
 }
 
 void TForm3::createPositionTexts()
 {
-    for (int k = 1; k <= kPentagramPositions + 1; ++k) {
-        auto *text = new QLabel(QString::fromUtf8(kPositionTexts[k - 1]), this);
+    for (int k = 1; k <= kSixthPosition; ++k) {
+        auto *text = new QLabel(QString::fromUtf8(kPositionTexts[k]), this);
         text->setObjectName(QStringLiteral("Label%1").arg(kPentagramPositions + 1 + k));
         text->setFont(SegoeFont(k <= 2 ? 13 : 12));
         SetTextColour(text, kNavy);
         text->adjustSize();
-        text->move(kPositionTextLeft, kPositionTextTops[k - 1]);
+        text->move(kPositionTextLeft, kPositionTextTops[k]);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::FindControl;
 
 namespace {
@@ -24,12 +25,12 @@ namespace {
 // Six questions over the years 26, 25, 09, 99 and 00; De Magiër comes up most (3 times:
 // Rider Waite 01 twice, Thierens 01 once); 13 major arcana in all.
 const QStringList kHistory{
-    "09.dec.26 (De Magiër,Staven Twee,De Zon) [0] 01 28 19",
-    "10.dec.26 (kamer 12 [0]) [1] 11 09 19",
-    "01.jan.25 (...) [0] 19 20 21",
-    "02.jan.09 (...) [2] 01 02 03",
-    "31.dec.99 (...) [0] 01 23 24",
-    "01.jan.00 (...) [0] 22 23 24",
+    u"09.dec.26 (De Magiër,Staven Twee,De Zon) [0] 01 28 19"_s,
+    u"10.dec.26 (kamer 12 [0]) [1] 11 09 19"_s,
+    u"01.jan.25 (...) [0] 19 20 21"_s,
+    u"02.jan.09 (...) [2] 01 02 03"_s,
+    u"31.dec.99 (...) [0] 01 23 24"_s,
+    u"01.jan.00 (...) [0] 22 23 24"_s,
 };
 const QString kNoYear = QStringLiteral("Filter Jaar");
 
@@ -71,7 +72,7 @@ struct AnalysisFixture : test::AppFixture {
     QString questions() const { return control<QLabel>("lbAantal")->text(); }
     bool countsByYear(const QString &year, const QString &count) const
     {
-        return yearCaption() == year && questions() == "Aantal vragen: " + count
+        return yearCaption() == year && questions() == u"Aantal vragen: "_s + count
                && box->lines().size() == 78;
     }
 };
@@ -117,7 +118,7 @@ private slots:
         QFETCH(QString, hint);
         AnalysisFixture f;
         QVERIFY(f.openAnalysis());
-        QCOMPARE(f.box->windowTitle(), "Analyse");
+        QCOMPARE(f.box->windowTitle(), u"Analyse"_s);
         QCOMPARE(f.box->size(), QSize(468, 520));
         QVERIFY(f.box->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(f.box->minimumSize(), f.box->maximumSize());
@@ -127,7 +128,8 @@ private slots:
         QCOMPARE(button->toolTip(), hint);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(f.control("Label1")->geometry(), QRect(8, 5, 248, 16));
-        QCOMPARE(f.control<QLabel>("Label1")->text(), "Er wordt 1 dezelfde kaart per vraag geteld");
+        QCOMPARE(f.control<QLabel>("Label1")->text(),
+                 u"Er wordt 1 dezelfde kaart per vraag geteld"_s);
         QCOMPARE(f.control("lbAantal")->geometry().topLeft(), QPoint(302, 6));
         QVERIFY(f.control("lbAantal")->font().bold());
         QCOMPARE(f.control("lbAnalyse")->geometry(), QRect(8, 27, 452, 430));
@@ -141,20 +143,20 @@ private slots:
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         // Within the frame's few pixels, which the first showing does not know yet.
         QVERIFY((f.box->frameGeometry().center() - centre).manhattanLength() <= 4);
-        QVERIFY(f.countsByYear(kNoYear, "6"));
-        QCOMPARE(f.box->lines().last(), "03 x 01) De Magiër");
-        QCOMPARE(f.box->lines().first(), "00 x 04) De Heerser");
+        QVERIFY(f.countsByYear(kNoYear, u"6"_s));
+        QCOMPARE(f.box->lines().last(), u"03 x 01) De Magiër"_s);
+        QCOMPARE(f.box->lines().first(), u"00 x 04) De Heerser"_s);
 
         // Shown again after a year in name mode, it opens on all years by count again.
-        f.promptYear("25");
+        f.promptYear(u"25"_s);
         f.press("rbSort");
-        QVERIFY(f.box->lines().first().endsWith(" x 00"));
+        QVERIFY(f.box->lines().first().endsWith(u" x 00"_s));
         f.press("OKButton");
         QVERIFY(!f.box->isVisible());
-        f.box->showAnalysis();
+        f.box->showAnalysis(f.box->questionCountText());
         QVERIFY(f.control<QRadioButton>("rbDef")->isChecked());
-        QVERIFY(f.countsByYear(kNoYear, "6"));
-        QCOMPARE(f.box->lines().last(), "03 x 01) De Magiër");
+        QVERIFY(f.countsByYear(kNoYear, u"6"_s));
+        QCOMPARE(f.box->lines().last(), u"03 x 01) De Magiër"_s);
     }
 
     void theListFillsThreeColumnsFromTopToBottom()
@@ -180,7 +182,7 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.openAnalysis(kHistory, 25000));
         const auto *label = f.control<QLabel>("lbAantal");
-        QCOMPARE(label->text(), "Aantal vragen: 25000");
+        QCOMPARE(label->text(), u"Aantal vragen: 25000"_s);
         QVERIFY(label->width() >= label->sizeHint().width());
         QVERIFY(label->geometry().right() < f.box->width());
     }
@@ -199,8 +201,8 @@ private slots:
         QFETCH(QString, shown);
         AnalysisFixture f;
         QVERIFY(f.openAnalysis(kHistory, listed));
-        QCOMPARE(f.questions(), "Aantal vragen: " + shown);
-        QCOMPARE(f.app->shared().questionCountText, shown);
+        QCOMPARE(f.questions(), u"Aantal vragen: "_s + shown);
+        QCOMPARE(f.box->questionCountText(), shown);
         // The count run closed the history window it was opened from.
         QVERIFY(f.box->isVisible());
         QVERIFY(!f.app->verleden().isVisible());
@@ -211,13 +213,10 @@ private slots:
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("questions");
-        QTest::addRow("2026") << std::optional<QString>("2026") << "26"
-                              << "2";
-        QTest::addRow("25") << std::optional<QString>("25") << "25"
-                            << "1";
-        QTest::addRow("letters") << std::optional<QString>("twintig") << "ig"
-                                 << "0";
-        QTest::addRow("empty") << std::optional<QString>("") << kNoYear << "6";
+        QTest::addRow("2026") << std::optional<QString>(u"2026"_s) << u"26"_s << u"2"_s;
+        QTest::addRow("25") << std::optional<QString>(u"25"_s) << u"25"_s << u"1"_s;
+        QTest::addRow("letters") << std::optional<QString>(u"twintig"_s) << u"ig"_s << u"0"_s;
+        QTest::addRow("empty") << std::optional<QString>(u""_s) << kNoYear << u"6"_s;
         QTest::addRow("cancel") << std::optional<QString>() << kNoYear << "6";
     }
     void theYearPrompt()
@@ -228,7 +227,7 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.openAnalysis());
         f.promptYear(answer);
-        QCOMPARE(f.scripted.dialogs.shown.last(), "input: Analyseer Jaar: | Jaar:  | ");
+        QCOMPARE(f.scripted.dialogs.shown.last(), u"input: Analyseer Jaar: | Jaar:  | "_s);
         QVERIFY(f.countsByYear(caption, questions));
     }
 
@@ -238,20 +237,20 @@ private slots:
         QVERIFY(f.openAnalysis());
         f.press("rbGrArc");
         QCOMPARE(f.box->lines().size(), 22);
-        QCOMPARE(f.box->lines().last(), "03 x 01) De Magiër");
-        f.promptYear("2026");
-        QCOMPARE(f.yearCaption(), "26");
+        QCOMPARE(f.box->lines().last(), u"03 x 01) De Magiër"_s);
+        f.promptYear(u"2026"_s);
+        QCOMPARE(f.yearCaption(), u"26"_s);
         QCOMPARE(f.box->lines().size(), 22);
-        QCOMPARE(f.questions(), "Aantal vragen: 2");
+        QCOMPARE(f.questions(), u"Aantal vragen: 2"_s);
         f.press("rbSort");
-        QVERIFY(f.countsByYear("26", "2"));
-        QVERIFY(f.box->lines().contains("11) De Kracht x 01"));
-        QVERIFY(f.box->lines().contains("01) De Magiër x 01"));
+        QVERIFY(f.countsByYear(u"26"_s, u"2"_s));
+        QVERIFY(f.box->lines().contains(u"11) De Kracht x 01"_s));
+        QVERIFY(f.box->lines().contains(u"01) De Magiër x 01"_s));
         f.press("rbDef");
-        QVERIFY(f.countsByYear("26", "2"));
+        QVERIFY(f.countsByYear(u"26"_s, u"2"_s));
         f.press("btReset");
-        QVERIFY(f.countsByYear(kNoYear, "6"));
-        QCOMPARE(f.box->lines().last(), "03 x 01) De Magiër");
+        QVERIFY(f.countsByYear(kNoYear, u"6"_s));
+        QCOMPARE(f.box->lines().last(), u"03 x 01) De Magiër"_s);
     }
 
     void yearSteps_data()
@@ -299,7 +298,7 @@ private slots:
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<QString>("caption");
         QTest::addRow("no year") << std::optional<QString>() << kNoYear;
-        QTest::addRow("letters") << std::optional<QString>("twintig") << "ig";
+        QTest::addRow("letters") << std::optional<QString>(u"twintig"_s) << u"ig"_s;
     }
     void stepsWithoutANumberDoNothing()
     {
@@ -310,7 +309,7 @@ private slots:
         f.promptYear(answer);
         const QStringList lines = f.box->lines();
         const QString questions = f.questions();
-        QSignalSpy closeRequests(f.box, &TAnalyseBox::historyWindowCloseRequested);
+        QSignalSpy closeRequests(&f.app->verleden(), &TVerleden::closed);
         f.press("btLess");
         f.press("btMore");
         QCOMPARE(f.yearCaption(), caption);
@@ -325,17 +324,17 @@ private slots:
         QVERIFY(f.open());
         f.writeHistory(kHistory);
         TAnalyseBox &box = f.app->analyseBox();
-        QSignalSpy closeRequests(&box, &TAnalyseBox::historyWindowCloseRequested);
+        QSignalSpy closeRequests(&f.app->verleden(), &TVerleden::closed);
         f.box = &box;
-        box.showAnalysis();
+        box.showAnalysis(QString());
         QCOMPARE(closeRequests.count(), 1);
         f.press("rbSort");
-        f.promptYear("26");
+        f.promptYear(u"26"_s);
         f.press("btLess");
         QCOMPARE(closeRequests.count(), 4);
         QVERIFY(QFile::remove(f.path(kHistoryFileName)));
         f.press("btReset");
-        f.promptYear("26");
+        f.promptYear(u"26"_s);
         f.press("btSamen");
         QCOMPARE(closeRequests.count(), 4);
     }
@@ -347,17 +346,17 @@ private slots:
         f.press("rbSort");
         const QStringList nameLines = f.box->lines();
         QVERIFY(QFile::remove(f.path(kHistoryFileName)));
-        f.app->shared().questionCountText = "5";
+        f.box->takeQuestionCount(u"5"_s);
         f.press("btReset");
         QCOMPARE(f.box->lines(), nameLines);
-        QCOMPARE(f.questions(), "Aantal vragen: 5");
-        f.promptYear("26");
+        QCOMPARE(f.questions(), u"Aantal vragen: 5"_s);
+        f.promptYear(u"26"_s);
         QCOMPARE(f.box->lines(), nameLines);
-        QCOMPARE(f.questions(), "Aantal vragen: 0");
+        QCOMPARE(f.questions(), u"Aantal vragen: 0"_s);
         f.press("btSamen");
         QCOMPARE(f.box->lines().size(), 24);
         for (const QString &line : f.box->lines())
-            QVERIFY2(line.startsWith(" -") || line.contains(":  00 x "), qPrintable(line));
+            QVERIFY2(line.startsWith(u" -"_s) || line.contains(u":  00 x "_s), qPrintable(line));
     }
 
     void anUnreadableHistoryIsReportedAndLeavesTheList()
@@ -368,8 +367,9 @@ private slots:
         QVERIFY(QFile::remove(f.path(kHistoryFileName)));
         QVERIFY(QDir(f.folder.path()).mkdir(kHistoryFileName));
         f.press("btSamen");
-        QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "error: MorvelLijst.txt kan niet gelezen worden: er staat een map met die naam.");
+        QCOMPARE(
+            f.scripted.dialogs.shown.last(),
+            u"error: MorvelLijst.txt kan niet gelezen worden: er staat een map met die naam."_s);
         QCOMPARE(f.box->lines(), countLines);
     }
 
@@ -400,16 +400,16 @@ private slots:
             f.press("rbSort");
         };
         const auto act = [&] {
-            if (action == "show") {
+            if (action == u"show"_s) {
                 f.press("OKButton");
-                f.box->showAnalysis();
+                f.box->showAnalysis(f.box->questionCountText());
             } else {
                 f.press(qPrintable(action));
             }
         };
 
         fromNameMode();
-        QSignalSpy closeRequests(f.box, &TAnalyseBox::historyWindowCloseRequested);
+        QSignalSpy closeRequests(&f.app->verleden(), &TVerleden::closed);
         act();
         QCOMPARE(closeRequests.count(), 1);
         QVERIFY(f.control<QRadioButton>("rbDef")->isChecked());
@@ -422,8 +422,8 @@ private slots:
         const qsizetype before = f.scripted.dialogs.shown.size();
         act();
         QCOMPARE(f.scripted.dialogs.shown.mid(before),
-                 QStringList{"error: MorvelLijst.txt kan niet gelezen worden: er staat een map "
-                             "met die naam."});
+                 QStringList{u"error: MorvelLijst.txt kan niet gelezen worden: er staat een map "
+                             "met die naam."_s});
         QVERIFY(f.control<QRadioButton>("rbDef")->isChecked());
     }
 
@@ -434,27 +434,28 @@ private slots:
         f.press("rbSort");
         f.press("btSamen");
         QVERIFY(f.control<QRadioButton>("rbDef")->isChecked());
-        QCOMPARE(f.questions(), "Aantal vragen: 6");
+        QCOMPARE(f.questions(), u"Aantal vragen: 6"_s);
         const QStringList summary = f.box->lines();
         QCOMPARE(summary.size(), 24);
-        QCOMPARE(summary.mid(0, 3), (QStringList{" ---------------------------------------",
-                                                 "  Arca:  13 x Grote Arcana",
-                                                 " ---------------------------------------"}));
-        QCOMPARE(summary.last(), " ---------------------------------------");
+        QCOMPARE(summary.mid(0, 3), (QStringList{u" ---------------------------------------"_s,
+                                                 u"  Arca:  13 x Grote Arcana"_s,
+                                                 u" ---------------------------------------"_s}));
+        QCOMPARE(summary.last(), u" ---------------------------------------"_s);
         // The prompt opens on the caption the summary read.
         f.promptYear(std::nullopt);
-        QCOMPARE(f.scripted.dialogs.shown.last(), "input: Analyseer Jaar: | Jaar:  | Filter Jaar");
+        QCOMPARE(f.scripted.dialogs.shown.last(),
+                 u"input: Analyseer Jaar: | Jaar:  | Filter Jaar"_s);
     }
 
     void theSummaryOfOneYear()
     {
         AnalysisFixture f;
         QVERIFY(f.openAnalysis());
-        f.promptYear("2026");
+        f.promptYear(u"2026"_s);
         f.press("btSamen");
-        QCOMPARE(f.yearCaption(), "26");
-        QCOMPARE(f.questions(), "Aantal vragen: 2");
-        QCOMPARE(f.box->lines().at(1), "  Arca:  05 x Grote Arcana");
+        QCOMPARE(f.yearCaption(), u"26"_s);
+        QCOMPARE(f.questions(), u"Aantal vragen: 2"_s);
+        QCOMPARE(f.box->lines().at(1), u"  Arca:  05 x Grote Arcana"_s);
     }
 
     void copyPutsEveryLineWithCrLf()
@@ -464,8 +465,8 @@ private slots:
         f.press("btSamen");
         f.press("btKoppie");
         const QString text = QGuiApplication::clipboard()->text();
-        QCOMPARE(text, f.box->lines().join("\r\n") + "\r\n");
-        QCOMPARE(text.count("\r\n"), 24);
+        QCOMPARE(text, f.box->lines().join(u"\r\n"_s) + u"\r\n"_s);
+        QCOMPARE(text.count(u"\r\n"_s), 24);
     }
 
     void escAndEnterClose_data()
@@ -503,7 +504,7 @@ private slots:
         f.control("btKoppie")->setFocus();
         QTest::keyClick(f.control("btKoppie"), Qt::Key_Return);
         QVERIFY(f.box->isVisible());
-        QVERIFY(QGuiApplication::clipboard()->text().endsWith("03 x 01) De Magiër\r\n"));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(u"03 x 01) De Magiër\r\n"_s));
     }
 };
 

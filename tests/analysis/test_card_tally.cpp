@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,30 +57,30 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("cards");
-        const QStringList magierTweeZon{"01) De Magiër", "Staven 02", "19) De Zon"};
+        const QStringList magierTweeZon{u"01) De Magiër"_s, u"Staven 02"_s, u"19) De Zon"_s};
         QTest::addRow("Rider Waite")
-            << Line("[0] 01 28 19", "De Magiër,Staven Twee,De Zon") << magierTweeZon;
+            << Line(u"[0] 01 28 19"_s, u"De Magiër,Staven Twee,De Zon"_s) << magierTweeZon;
         QTest::addRow("Etteilla numbers them otherwise")
-            << Line("[1] 01 28 19", "De Magiër,Staven Twee,De Zon")
-            << QStringList{"05) De Hogepriester", "Staven 08", "16) De Toren"};
+            << Line(u"[1] 01 28 19"_s, u"De Magiër,Staven Twee,De Zon"_s)
+            << QStringList{u"05) De Hogepriester"_s, u"Staven 08"_s, u"16) De Toren"_s};
         QTest::addRow("the same card twice counts once")
-            << Line("[0] 19 28 19") << QStringList{"Staven 02", "19) De Zon"};
+            << Line(u"[0] 19 28 19"_s) << QStringList{u"Staven 02"_s, u"19) De Zon"_s};
         QTest::addRow("three times the same card")
-            << Line("[2] 05 05 05") << QStringList{"05) De Hogepriester"};
+            << Line(u"[2] 05 05 05"_s) << QStringList{u"05) De Hogepriester"_s};
         QTest::addRow("digits in the comment count nothing")
-            << Line("[0] 01 28 19", "kamer 12 en 44") << magierTweeZon;
+            << Line(u"[0] 01 28 19"_s, u"kamer 12 en 44"_s) << magierTweeZon;
         QTest::addRow("a marker in the comment is not the deck")
-            << Line("[0] 01 28 19", "vraag [1] of [2]") << magierTweeZon;
+            << Line(u"[0] 01 28 19"_s, u"vraag [1] of [2]"_s) << magierTweeZon;
         QTest::addRow("a marker only in the comment")
-            << Line("[2] 01 28 19", "zoals [0]")
-            << QStringList{"01) De Magiër", "Staven 06", "19) De Zon"};
+            << Line(u"[2] 01 28 19"_s, u"zoals [0]"_s)
+            << QStringList{u"01) De Magiër"_s, u"Staven 06"_s, u"19) De Zon"_s};
         QTest::addRow("older deck code opens as Rider Waite")
-            << Line("[5] 01 28 19") << magierTweeZon;
+            << Line(u"[5] 01 28 19"_s) << magierTweeZon;
         QTest::addRow("card 79 makes a question without cards")
-            << Line("[0] 01 79 19") << QStringList{};
-        QTest::addRow("card 00 likewise") << Line("[0] 00 28 19") << QStringList{};
+            << Line(u"[0] 01 79 19"_s) << QStringList{};
+        QTest::addRow("card 00 likewise") << Line(u"[0] 00 28 19"_s) << QStringList{};
         QTest::addRow("a damaged code counts nothing")
-            << Line("[0] 01 2x 19", "De Magiër [0] 01 28 19") << QStringList{};
+            << Line(u"[0] 01 2x 19"_s, u"De Magiër [0] 01 28 19"_s) << QStringList{};
         QTest::addRow("a line without a code") << "zomaar een regel [0] 01 02 03." << QStringList{};
         QTest::addRow("an empty line") << "" << QStringList{};
     }
@@ -92,33 +93,41 @@ private slots:
         QCOMPARE(Counted(tally), Ones(cards));
     }
 
-    void lineDeckIsTheDeckTheCodeOpensIn_data()
+    // The cards 01, 28 and 19 stand on other rows in each deck: the rows counted tell the
+    // deck the line was counted in.
+    void aLineCountsInTheDeckItsCodeOpensIn_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("deck");
-        QTest::addRow("Rider Waite") << Line("[0] 01 02 03") << 0;
-        QTest::addRow("Etteilla, [0] in the comment") << Line("[1] 01 02 03", "[0]") << 1;
-        QTest::addRow("Thierens") << Line("[2] 01 02 03") << 2;
-        QTest::addRow("deck code 9") << Line("[9] 01 02 03") << 0;
-        QTest::addRow("a card outside 1..78") << Line("[1] 01 02 99") << -1;
+        QTest::addRow("Rider Waite") << Line(u"[0] 01 28 19"_s) << 0;
+        QTest::addRow("Etteilla, [0] in the comment") << Line(u"[1] 01 28 19"_s, u"[0]"_s) << 1;
+        QTest::addRow("Thierens") << Line(u"[2] 01 28 19"_s) << 2;
+        QTest::addRow("deck code 9") << Line(u"[9] 01 28 19"_s) << 0;
+        QTest::addRow("a card outside 1..78") << Line(u"[1] 01 28 99"_s) << -1;
         QTest::addRow("no code") << "09.dec.26 (Werk) [1]" << -1;
     }
-    void lineDeckIsTheDeckTheCodeOpensIn()
+    void aLineCountsInTheDeckItsCodeOpensIn()
     {
         QFETCH(QString, line);
         QFETCH(int, deck);
-        QCOMPARE(LineDeck(line).value_or(-1), deck);
+        QStringList cards;
+        if (deck >= 0) {
+            for (const int card : {1, 28, 19})
+                cards << AnalysisCardLabels(RowOf(CardName(DeckId(deck), CardNo(card))));
+        }
+        QCOMPARE(Counted(TallyCards({line})), Ones(cards));
     }
 
     // Every card of every deck is counted on the row of its own name, so a card drawn from
     // different decks adds up on one line of the list.
     void everyCardCountsOnTheRowOfItsName()
     {
-        for (DeckId deck = 0; deck < kDeckCount; ++deck) {
-            for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
-                const QString number = QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0'));
-                const CardTally tally =
-                    TallyCards({Line(QStringLiteral("[%1] %2 %2 %2").arg(deck).arg(number))});
+        for (const DeckId deck : kDecks) {
+            for (const CardNo card : kAllCards) {
+                const QString number =
+                    QStringLiteral("%1").arg(card.number(), 2, 10, QLatin1Char('0'));
+                const CardTally tally = TallyCards(
+                    {Line(QStringLiteral("[%1] %2 %2 %2").arg(DeckIndex(deck)).arg(number))});
                 const int row = RowOf(CardName(deck, card));
                 QCOMPARE(Counted(tally), (QMap<QString, int>{{AnalysisCardLabels(row), 1}}));
                 QCOMPARE(CardSearchText(deck, row), u' ' + number);
@@ -128,18 +137,18 @@ private slots:
 
     void krachtAndGerechtigheidAcrossDecks()
     {
-        const int kracht = RowOf("De Kracht");
-        const int gerechtigheid = RowOf("Gerechtigheid");
-        QCOMPARE(AnalysisCardLabels(kracht), "11) De Kracht");
-        QCOMPARE(AnalysisCardLabels(gerechtigheid), "08) Gerechtigheid");
-        QCOMPARE(CardSearchText(0, kracht), " 08");
-        QCOMPARE(CardSearchText(1, kracht), " 11");
-        QCOMPARE(CardSearchText(2, kracht), " 11");
-        QCOMPARE(CardSearchText(0, gerechtigheid), " 11");
-        QCOMPARE(CardSearchText(1, gerechtigheid), " 09");
-        QCOMPARE(CardSearchText(2, gerechtigheid), " 08");
-        const CardTally tally = TallyCards({Line("[0] 08 11 78"), Line("[1] 11 09 78"),
-                                            Line("[2] 11 08 78"), Line("[1] 08 40 50")});
+        const int kracht = RowOf(u"De Kracht"_s);
+        const int gerechtigheid = RowOf(u"Gerechtigheid"_s);
+        QCOMPARE(AnalysisCardLabels(kracht), u"11) De Kracht"_s);
+        QCOMPARE(AnalysisCardLabels(gerechtigheid), u"08) Gerechtigheid"_s);
+        QCOMPARE(CardSearchText(DeckId::RiderWaite, kracht), u" 08"_s);
+        QCOMPARE(CardSearchText(DeckId::Etteilla, kracht), u" 11"_s);
+        QCOMPARE(CardSearchText(DeckId::Thierens, kracht), u" 11"_s);
+        QCOMPARE(CardSearchText(DeckId::RiderWaite, gerechtigheid), u" 11"_s);
+        QCOMPARE(CardSearchText(DeckId::Etteilla, gerechtigheid), u" 09"_s);
+        QCOMPARE(CardSearchText(DeckId::Thierens, gerechtigheid), u" 08"_s);
+        const CardTally tally = TallyCards({Line(u"[0] 08 11 78"_s), Line(u"[1] 11 09 78"_s),
+                                            Line(u"[2] 11 08 78"_s), Line(u"[1] 08 40 50"_s)});
         QCOMPARE(tally.count(kracht), 3);
         QCOMPARE(tally.count(gerechtigheid), 3);
     }
@@ -162,12 +171,12 @@ private slots:
         QFETCH(int, questions);
         QFETCH(int, magier);
         const QStringList lines{
-            Line("[0] 01 02 03"),
-            Line("[1] 01 02 03", "...", "01.jan.25"),
-            Line("[0] 04 05 06", "...", "31.dec.26"),
-            Line("[0] 01 02 03", "...", "01.juni.26"),
-            "1234567",
-            "12345676",
+            Line(u"[0] 01 02 03"_s),
+            Line(u"[1] 01 02 03"_s, u"..."_s, u"01.jan.25"_s),
+            Line(u"[0] 04 05 06"_s, u"..."_s, u"31.dec.26"_s),
+            Line(u"[0] 01 02 03"_s, u"..."_s, u"01.juni.26"_s),
+            u"1234567"_s,
+            u"12345676"_s,
         };
         const CardTally tally = TallyCards(lines, QStringView(year));
         QCOMPARE(tally.questions, questions);
@@ -184,15 +193,19 @@ private slots:
         const QStringList lines = CardListLines(tally, AnalysisMode::ByCount);
         QCOMPARE(lines.size(), 78);
         for (const QString &line : lines)
-            QVERIFY2(line.startsWith("00 x "), qPrintable(line));
+            QVERIFY2(line.startsWith(u"00 x "_s), qPrintable(line));
     }
 
     void countText_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("text");
-        for (const auto &[count, text] :
-             {std::pair{0, "00"}, {9, "09"}, {10, "10"}, {99, "99"}, {100, "100"}, {101, "101"}})
+        for (const auto &[count, text] : {std::pair{0, u"00"_s},
+                                          {9, u"09"_s},
+                                          {10, u"10"_s},
+                                          {99, u"99"_s},
+                                          {100, u"100"_s},
+                                          {101, u"101"_s}})
             QTest::addRow("%d", count) << count << QString(text);
     }
     void countText()
@@ -200,54 +213,54 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, text);
         QCOMPARE(CountText(count), text);
-        QCOMPARE(CountLine(count, "19) De Zon"), text + " x 19) De Zon");
-        QCOMPARE(NameLine(count, "19) De Zon"), "19) De Zon x " + text);
+        QCOMPARE(CountLine(count, u"19) De Zon"_s), text + u" x 19) De Zon"_s);
+        QCOMPARE(NameLine(count, u"19) De Zon"_s), u"19) De Zon x "_s + text);
     }
 
     void countLinesRunFromLowToHighByNumber()
     {
         CardTally tally;
-        tally.counts[RowOf("De Magiër")] = 9;
-        tally.counts[RowOf("Bekers Aas")] = 10;
-        tally.counts[RowOf("Munten Twee")] = 99;
-        tally.counts[RowOf("De Zon")] = 100;
-        tally.counts[RowOf("De Ster")] = 101;
+        tally.counts[RowOf(u"De Magiër"_s)] = 9;
+        tally.counts[RowOf(u"Bekers Aas"_s)] = 10;
+        tally.counts[RowOf(u"Munten Twee"_s)] = 99;
+        tally.counts[RowOf(u"De Zon"_s)] = 100;
+        tally.counts[RowOf(u"De Ster"_s)] = 101;
         const QStringList lines = CardListLines(tally, AnalysisMode::ByCount);
         QCOMPARE(lines.size(), 78);
         QCOMPARE(lines.mid(73),
-                 (QStringList{"09 x 01) De Magiër", "10 x Bekers 01 Aas", "99 x Munten 02",
-                              "100 x 19) De Zon", "101 x 17) De Ster"}));
+                 (QStringList{u"09 x 01) De Magiër"_s, u"10 x Bekers 01 Aas"_s, u"99 x Munten 02"_s,
+                              u"100 x 19) De Zon"_s, u"101 x 17) De Ster"_s}));
         // Equal counts in label order: the major arcana by number, then the suits.
-        QCOMPARE(lines.mid(0, 3), (QStringList{"00 x 00) De Dwaas", "00 x 02) Hogepriesteres",
-                                               "00 x 03) De Keizerin"}));
-        QCOMPARE(lines.mid(18, 4), (QStringList{"00 x 21) De Wereld", "00 x Bekers 02",
-                                                "00 x Bekers 03", "00 x Bekers 04"}));
-        QCOMPARE(lines.at(72), "00 x Zwaard 14 Heer");
+        QCOMPARE(lines.mid(0, 3), (QStringList{u"00 x 00) De Dwaas"_s, u"00 x 02) Hogepriesteres"_s,
+                                               u"00 x 03) De Keizerin"_s}));
+        QCOMPARE(lines.mid(18, 4), (QStringList{u"00 x 21) De Wereld"_s, u"00 x Bekers 02"_s,
+                                                u"00 x Bekers 03"_s, u"00 x Bekers 04"_s}));
+        QCOMPARE(lines.at(72), u"00 x Zwaard 14 Heer"_s);
 
         const QStringList major = CardListLines(tally, AnalysisMode::MajorArcana);
         QCOMPARE(major.size(), 22);
-        QCOMPARE(major.first(), "00 x 00) De Dwaas");
-        QCOMPARE(major.mid(19),
-                 (QStringList{"09 x 01) De Magiër", "100 x 19) De Zon", "101 x 17) De Ster"}));
+        QCOMPARE(major.first(), u"00 x 00) De Dwaas"_s);
+        QCOMPARE(major.mid(19), (QStringList{u"09 x 01) De Magiër"_s, u"100 x 19) De Zon"_s,
+                                             u"101 x 17) De Ster"_s}));
     }
 
     void nameLinesRunThroughTheMajorArcanaThenTheSuits()
     {
         CardTally tally;
-        tally.counts[RowOf("De Zon")] = 100;
-        QStringList labels{"00) De Dwaas"};
+        tally.counts[RowOf(u"De Zon"_s)] = 100;
+        QStringList labels{u"00) De Dwaas"_s};
         for (int row = 1; row <= 21; ++row)
             labels << AnalysisCardLabels(row);
-        for (const QString suit : {"Bekers", "Munten", "Staven", "Zwaard"}) {
-            labels << suit + " 01 Aas";
+        for (const QString &suit : {u"Bekers"_s, u"Munten"_s, u"Staven"_s, u"Zwaard"_s}) {
+            labels << suit + u" 01 Aas"_s;
             for (int pip = 2; pip <= 10; ++pip)
                 labels << suit + QStringLiteral(" %1").arg(pip, 2, 10, QLatin1Char('0'));
-            labels << suit + " 11 Page" << suit + " 12 Ridder" << suit + " 13 Vrouw"
-                   << suit + " 14 Heer";
+            labels << suit + u" 11 Page"_s << suit + u" 12 Ridder"_s << suit + u" 13 Vrouw"_s
+                   << suit + u" 14 Heer"_s;
         }
         QStringList expected;
         for (const QString &label : labels)
-            expected << label + (label == "19) De Zon" ? " x 100" : " x 00");
+            expected << label + (label == u"19) De Zon"_s ? u" x 100"_s : u" x 00"_s);
         QCOMPARE(CardListLines(tally, AnalysisMode::ByName), expected);
     }
 
@@ -285,9 +298,9 @@ private slots:
 
     void clipboardTextEndsEveryLineWithCrLf()
     {
-        QCOMPARE(JoinLinesCrLf({"00 x Bekers 02", "01 x 19) De Zon"}),
-                 "00 x Bekers 02\r\n01 x 19) De Zon\r\n");
-        QCOMPARE(JoinLinesCrLf({}), "");
+        QCOMPARE(JoinLinesCrLf({u"00 x Bekers 02"_s, u"01 x 19) De Zon"_s}),
+                 u"00 x Bekers 02\r\n01 x 19) De Zon\r\n"_s);
+        QCOMPARE(JoinLinesCrLf({}), u""_s);
     }
 
     void promptedYear_data()

@@ -10,6 +10,7 @@
 #include <random>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,11 +22,12 @@ std::vector<QuestionCards> FairHistory(int questions, std::mt19937 &random)
     std::vector<QuestionCards> history;
     std::uniform_int_distribution<int> card(1, 78);
     for (int q = 0; q < questions; ++q) {
-        QuestionCards cards{};
-        for (int k = 0; k < 3; ++k) {
+        QuestionCards cards;
+        for (int k = 1; k <= 3; ++k) {
+            const auto before = cards.begin() + (k - 1);
             do
                 cards[k] = card(random);
-            while (std::find(cards.begin(), cards.begin() + k, cards[k]) != cards.begin() + k);
+            while (std::find(cards.begin(), before, cards[k]) != before);
         }
         history.push_back(cards);
     }
@@ -139,13 +141,13 @@ private slots:
             for (QuestionCards &cards : history) {
                 const auto at = std::find(cards.begin(), cards.end(), row);
                 if (always && at == cards.end())
-                    cards[0] = row;
+                    cards[1] = row;
                 // Its place goes to another card.
                 while (!always && std::find(cards.begin(), cards.end(), row) != cards.end())
                     *std::find(cards.begin(), cards.end(), row) = 1 + int(random() % 78);
             }
             const ChanceReport report = AssessChance(history);
-            QCOMPARE(int(report.cards[row - 1].verdict), verdict);
+            QCOMPARE(int(report.cards[row].verdict), verdict);
             QCOMPARE(Flagged(report), 1);
             QVERIFY(!report.simulated);
         }
@@ -158,8 +160,8 @@ private slots:
         const ChanceReport few = AssessChance(history);
         QVERIFY(few.tooFewToJudge);
         QCOMPARE(Flagged(few), 0);
-        QCOMPARE(few.cards[0].observed, 25);
-        QCOMPARE(few.cards[0].expected, 25 * kP);
+        QCOMPARE(few.cards[1].observed, 25);
+        QCOMPARE(few.cards[1].expected, 25 * kP);
 
         // Below 130 questions the chi-square tail is simulated, and the same each time.
         const std::vector<QuestionCards> fair = FairHistory(60, random);
@@ -177,16 +179,16 @@ private slots:
         // Two questions: De Magiër, Bekers Heer, Bekers Aas; De Magiër twice and Zwaard Tien.
         const std::vector<QuestionCards> history = {{1, 23, 27}, {1, 1, 78}};
         const ChanceReport report = AssessChance(history);
-        QCOMPARE(report.cards[0].observed, 2);
+        QCOMPARE(report.cards[1].observed, 2);
         QCOMPARE(report.groups.size(), std::size_t(6));
-        QCOMPARE(report.groups[0].name, "Grote Arcana");
+        QCOMPARE(report.groups[0].name, u"Grote Arcana"_s);
         QCOMPARE(report.groups[0].observed, 2);
         QCOMPARE(report.groups[0].share, 2.0 / 5);
         QCOMPARE(report.groups[0].expectedShare, 22.0 / 78);
         QCOMPARE(report.groups[1].observed, 1); // Bekers Heer
-        QCOMPARE(report.groups[2].name, "Bekers");
+        QCOMPARE(report.groups[2].name, u"Bekers"_s);
         QCOMPARE(report.groups[2].observed, 2);
-        QCOMPARE(report.groups[5].name, "Zwaarden");
+        QCOMPARE(report.groups[5].name, u"Zwaarden"_s);
         QCOMPARE(report.groups[5].observed, 1);
     }
 };

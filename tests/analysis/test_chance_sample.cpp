@@ -12,6 +12,7 @@
 #include <random>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,8 +30,8 @@ std::vector<QuestionCards> EvenHistory(int questions)
 std::vector<QuestionCards> TorenHistory()
 {
     std::vector<QuestionCards> history = EvenHistory(365);
-    for (int q = 6; q < 21; ++q)
-        history[q][0] = 16;
+    for (std::size_t q = 6; q < 21; ++q)
+        history[q][1] = 16;
     return history;
 }
 
@@ -71,13 +72,13 @@ private slots:
         QTest::addColumn<QList<int>>("indexes");
         QTest::addColumn<int>("leftOut");
         const QStringList history{
-            "09.dec.26 (De Magiër,Staven Twee,De Zon) [0] 01 28 19",
-            "10.dec.26 (...) [1] 01 28 19",
-            "11.dec.26 (met de hand) [0] 01 28",
-            "12.dec.26 (kaart 99) [0] 01 28 99",
-            "01.jan.25 (oude code) [5] 01 02 03",
-            "",
-            "1.jan.25 (maand te kort) [0] 04 05 06",
+            u"09.dec.26 (De Magiër,Staven Twee,De Zon) [0] 01 28 19"_s,
+            u"10.dec.26 (...) [1] 01 28 19"_s,
+            u"11.dec.26 (met de hand) [0] 01 28"_s,
+            u"12.dec.26 (kaart 99) [0] 01 28 99"_s,
+            u"01.jan.25 (oude code) [5] 01 02 03"_s,
+            u""_s,
+            u"1.jan.25 (maand te kort) [0] 04 05 06"_s,
         };
         QTest::addRow("all years") << history << "" << QList<int>{0, 1, 4, 6} << 3;
         QTest::addRow("year 26") << history << "26" << QList<int>{0, 1} << 2;
@@ -102,20 +103,21 @@ private slots:
         QCOMPARE(int(sample.questions.size()), tally.questions - leftOut);
         const ChanceReport report = AssessChance(sample.questions);
         for (int row = 1; row <= 78; ++row)
-            QCOMPARE(report.cards[row - 1].observed, tally.count(row));
+            QCOMPARE(report.cards[row].observed, tally.count(row));
     }
 
     void theCardsOfALineAreItsDeck_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("names");
-        QTest::addRow("Rider Waite")
-            << "09.dec.26 (...) [0] 01 28 19" << QStringList{"De Magiër", "Staven Twee", "De Zon"};
-        QTest::addRow("Etteilla") << "09.dec.26 (...) [1] 01 28 19"
-                                  << QStringList{"De Hogepriester", "Staven Acht", "De Toren"};
+        QTest::addRow("Rider Waite") << u"09.dec.26 (...) [0] 01 28 19"_s
+                                     << QStringList{u"De Magiër"_s, u"Staven Twee"_s, u"De Zon"_s};
+        QTest::addRow("Etteilla") << u"09.dec.26 (...) [1] 01 28 19"_s
+                                  << QStringList{u"De Hogepriester"_s, u"Staven Acht"_s,
+                                                 u"De Toren"_s};
         QTest::addRow("older code is Rider Waite")
-            << "09.dec.26 (...) [7] 08 11 78"
-            << QStringList{"De Kracht", "Gerechtigheid", "Munten Tien"};
+            << u"09.dec.26 (...) [7] 08 11 78"_s
+            << QStringList{u"De Kracht"_s, u"Gerechtigheid"_s, u"Munten Tien"_s};
     }
     void theCardsOfALineAreItsDeck()
     {
@@ -132,9 +134,9 @@ private slots:
     void theReadingsBehindACard()
     {
         const QStringList lines{
-            "01.jan.26 (een) [0] 01 02 03",       "02.jan.26 (geen) [0] 04 05 06",
-            "03.jan.26 (twee keer) [0] 01 01 07", "kapot",
-            "04.jan.26 (Thierens) [2] 01 09 10",  "05.jan.25 (ander jaar) [0] 01 11 12",
+            u"01.jan.26 (een) [0] 01 02 03"_s,       u"02.jan.26 (geen) [0] 04 05 06"_s,
+            u"03.jan.26 (twee keer) [0] 01 01 07"_s, u"kapot"_s,
+            u"04.jan.26 (Thierens) [2] 01 09 10"_s,  u"05.jan.25 (ander jaar) [0] 01 11 12"_s,
         };
         const ChanceSample year26 = CollectQuestions(lines, u"26");
         // De Magiër: 01 in Rider Waite and in Thierens; once for the line that names it twice.
@@ -154,7 +156,7 @@ private slots:
         const ChanceSample sample = CollectQuestions(history);
         const ChanceReport report = AssessChance(sample.questions);
         for (int row = 1; row <= 78; ++row)
-            QCOMPARE(int(LinesWithCard(sample, row).size()), report.cards[row - 1].observed);
+            QCOMPARE(int(LinesWithCard(sample, row).size()), report.cards[row].observed);
     }
 
     void numbersWithADecimalComma_data()
@@ -182,30 +184,32 @@ private slots:
         QTest::addColumn<QString>("whole");
         QTest::addRow("one card more often")
             << 0
-            << QStringList{"De Toren: verwacht 14,0 (±3,7), gekomen 29 — vaker dan toeval "
-                           "verklaart"}
+            << QStringList{u"De Toren: verwacht 14,0 (±3,7), gekomen 29 — vaker dan toeval "
+                           "verklaart"_s}
             << "niet ongewoon; bij eerlijk schudden lopen de aantallen in 100 van de 100 "
                "gevallen even ver of verder uiteen. Wat opvalt, zit in die ene kaart hierboven";
         QTest::addRow("more first, then less")
             << 1
-            << QStringList{"De Toren: verwacht 14,0 (±3,7), gekomen 182 — vaker dan toeval "
-                           "verklaart",
-                           "De Hogepriester: verwacht 14,0 (±3,7), gekomen 0 — minder vaak dan "
-                           "toeval verklaart"}
+            << QStringList{u"De Toren: verwacht 14,0 (±3,7), gekomen 182 — vaker dan toeval "
+                           "verklaart"_s,
+                           u"De Hogepriester: verwacht 14,0 (±3,7), gekomen 0 — minder vaak dan "
+                           "toeval verklaart"_s}
             << "verder uiteen dan toeval verklaart; bij eerlijk schudden gebeurt dat maar in "
                "minder dan 1 van de 1000 gevallen.";
         QTest::addRow("nothing stands out")
-            << 2 << QStringList{"Geen enkele kaart komt vaker of minder vaak dan toeval verklaart."}
+            << 2
+            << QStringList{u"Geen enkele kaart komt vaker of minder vaak dan toeval verklaart."_s}
             << "niet ongewoon; bij eerlijk schudden lopen de aantallen in 100 van de 100 gevallen "
                "even ver of verder uiteen.";
         QTest::addRow("a little in many cards")
-            << 3 << QStringList{"Geen enkele kaart komt vaker of minder vaak dan toeval verklaart."}
+            << 3
+            << QStringList{u"Geen enkele kaart komt vaker of minder vaak dan toeval verklaart."_s}
             << "verder uiteen dan toeval verklaart; bij eerlijk schudden gebeurt dat maar in "
                "minder dan 1 van de 1000 gevallen. Geen kaart valt op zichzelf op";
         QTest::addRow("too few questions")
             << 4
-            << QStringList{"Te weinig vragen om te oordelen: pas vanaf 26 vragen komt elke kaart "
-                           "naar verwachting minstens één keer."}
+            << QStringList{u"Te weinig vragen om te oordelen: pas vanaf 26 vragen komt elke kaart "
+                           "naar verwachting minstens één keer."_s}
             << "";
     }
     void whatStandsOut()
@@ -236,9 +240,9 @@ private slots:
     {
         const ChanceReport few = AssessChance(std::vector<QuestionCards>(25, {16, 1, 2}));
         QCOMPARE(CardDescription(few, 16),
-                 "De Toren: verwacht 1,0 (±1,0), gekomen 25 — te weinig vragen om te oordelen");
+                 u"De Toren: verwacht 1,0 (±1,0), gekomen 25 — te weinig vragen om te oordelen"_s);
         QCOMPARE(CardDescription(AssessChance(TorenHistory()), 17),
-                 "De Ster: verwacht 14,0 (±3,7), gekomen 14 — binnen toeval");
+                 u"De Ster: verwacht 14,0 (±3,7), gekomen 14 — binnen toeval"_s);
     }
 
     void groupSharesAndTheHeading_data()
@@ -269,10 +273,10 @@ private slots:
         const QStringList lines = Split(ChanceTable(report));
         // A heading, the 78 cards, and the CR LF after the last one.
         QCOMPARE(lines.size(), 80);
-        QCOMPARE(lines.last(), "");
-        QCOMPARE(lines.first(), "Kaart\tGekomen\tVerwacht\tp\tOordeel");
-        QCOMPARE(lines.at(16), "De Toren\t29\t14,04\t0,0002268\tvaker dan toeval verklaart");
-        QCOMPARE(lines.at(78), "Zwaard Tien\t14\t14,04\t0,5873\tbinnen toeval");
+        QCOMPARE(lines.last(), u""_s);
+        QCOMPARE(lines.first(), u"Kaart\tGekomen\tVerwacht\tp\tOordeel"_s);
+        QCOMPARE(lines.at(16), u"De Toren\t29\t14,04\t0,0002268\tvaker dan toeval verklaart"_s);
+        QCOMPARE(lines.at(78), u"Zwaard Tien\t14\t14,04\t0,5873\tbinnen toeval"_s);
         for (const QString &line : lines.mid(1, 78)) {
             const QStringList fields = line.split(u'\t');
             QCOMPARE(fields.size(), 5);
@@ -282,10 +286,10 @@ private slots:
         }
         // A card below its expected count shows the tail on its own side, among the places
         // De Toren left the others.
-        QCOMPARE(lines.at(19), "De Zon\t13\t14,04\t0,4793\tbinnen toeval");
+        QCOMPARE(lines.at(19), u"De Zon\t13\t14,04\t0,4793\tbinnen toeval"_s);
 
         const QStringList few = Split(ChanceTable(AssessChance(EvenHistory(25))));
-        QVERIFY(few.at(1).endsWith("\tte weinig vragen om te oordelen"));
+        QVERIFY(few.at(1).endsWith(u"\tte weinig vragen om te oordelen"_s));
     }
 
     void aReadingAsItsListShowsIt_data()

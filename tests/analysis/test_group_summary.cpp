@@ -7,10 +7,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,7 +31,7 @@ int Total(const GroupTotalList &totals, const QString &word)
 {
     for (int index = 1; index <= kSummaryGroupCount; ++index) {
         if (SummaryGroupWords(index) == word)
-            return totals[index - 1];
+            return totals[index];
     }
     return -1;
 }
@@ -52,8 +54,9 @@ GroupTotalList TotalsOf(const CardTally &tally)
 QStringList GeneratedHistory(int lines)
 {
     QRandomGenerator random(20261209);
-    const QStringList comments{"Werk en liefde", "kamer 12 of 44?", "De Magiër,De Ster,Munten Tien",
-                               "wat brengt [2] mij", "..."};
+    const QStringList comments{u"Werk en liefde"_s, u"kamer 12 of 44?"_s,
+                               u"De Magiër,De Ster,Munten Tien"_s, u"wat brengt [2] mij"_s,
+                               u"..."_s};
     QStringList history;
     for (int i = 0; i < lines; ++i) {
         QString code = QString::number(random.bounded(3)) + u']';
@@ -88,8 +91,11 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("text");
-        for (const auto &[count, text] :
-             {std::pair{9, "09"}, {10, "10"}, {99, "99"}, {100, "100"}, {101, "101"}})
+        for (const auto &[count, text] : {std::pair{9, u"09"_s},
+                                          {10, u"10"_s},
+                                          {99, u"99"_s},
+                                          {100, u"100"_s},
+                                          {101, u"101"_s}})
             QTest::addRow("%d", count) << count << QString(text);
     }
     void totalsAddWholeCounts()
@@ -97,31 +103,32 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, text);
         CardTally tally;
-        tally.counts[RowOf("Bekers 11 Page")] = count;
-        tally.counts[RowOf("04) De Heerser")] = count;
+        tally.counts[RowOf(u"Bekers 11 Page"_s)] = count;
+        tally.counts[RowOf(u"04) De Heerser"_s)] = count;
         const GroupTotalList totals = TotalsOf(tally);
-        QCOMPARE(Total(totals, "Page"), count);
-        QCOMPARE(Total(totals, "Bekers"), count);
+        QCOMPARE(Total(totals, u"Page"_s), count);
+        QCOMPARE(Total(totals, u"Bekers"_s), count);
         // The Emperor is a major arcanum, not a king.
-        QCOMPARE(Total(totals, ") "), count);
-        QCOMPARE(Total(totals, "Heer"), 0);
+        QCOMPARE(Total(totals, u") "_s), count);
+        QCOMPARE(Total(totals, u"Heer"_s), 0);
         QCOMPARE(std::accumulate(totals.begin(), totals.end(), 0), 3 * count);
         const QStringList lines = GroupSummaryLines(totals);
-        QVERIFY(lines.contains("  HofK:  " + text + " x Page"));
-        QVERIFY(lines.contains("  Kleur:  " + text + " x Bekers"));
-        QVERIFY(lines.contains("  Arca:  " + text + " x Grote Arcana"));
+        QVERIFY(lines.contains(u"  HofK:  "_s + text + u" x Page"_s));
+        QVERIFY(lines.contains(u"  Kleur:  "_s + text + u" x Bekers"_s));
+        QVERIFY(lines.contains(u"  Arca:  "_s + text + u" x Grote Arcana"_s));
     }
 
     void eachRankAndSuitPicksItsOwnCards()
     {
         // Every card once: each group holds exactly the cards the table gives it.
         CardTally tally;
-        tally.counts.fill(1);
+        std::ranges::fill(tally.counts, 1);
         const GroupTotalList totals = TotalsOf(tally);
-        QCOMPARE(Total(totals, ") "), 22);
-        for (const QString word : {"Heer", "Vrouw", "Ridder", "Page", "Aas", " 02", " 05", " 10"})
+        QCOMPARE(Total(totals, u") "_s), 22);
+        for (const QString &word : {u"Heer"_s, u"Vrouw"_s, u"Ridder"_s, u"Page"_s, u"Aas"_s,
+                                    u" 02"_s, u" 05"_s, u" 10"_s})
             QCOMPARE(Total(totals, word), 4);
-        for (const QString word : {"Bekers", "Munten", "Staven", "Zwaard"})
+        for (const QString &word : {u"Bekers"_s, u"Munten"_s, u"Staven"_s, u"Zwaard"_s})
             QCOMPARE(Total(totals, word), 14);
     }
 
@@ -132,42 +139,42 @@ private slots:
         const int allCards = std::accumulate(tally.counts.begin(), tally.counts.end(), 0);
         QCOMPARE(allCards, CardsIn(history));
         const GroupTotalList totals = TotalsOf(tally);
-        const int kleur = Sum(totals, {"Staven", "Bekers", "Zwaard", "Munten"});
-        const int hofk = Sum(totals, {"Heer", "Vrouw", "Ridder", "Page"});
-        const int numr =
-            Sum(totals, {"Aas", " 02", " 03", " 04", " 05", " 06", " 07", " 08", " 09", " 10"});
+        const int kleur = Sum(totals, {u"Staven"_s, u"Bekers"_s, u"Zwaard"_s, u"Munten"_s});
+        const int hofk = Sum(totals, {u"Heer"_s, u"Vrouw"_s, u"Ridder"_s, u"Page"_s});
+        const int numr = Sum(totals, {u"Aas"_s, u" 02"_s, u" 03"_s, u" 04"_s, u" 05"_s, u" 06"_s,
+                                      u" 07"_s, u" 08"_s, u" 09"_s, u" 10"_s});
         QCOMPARE(kleur, hofk + numr);
-        QCOMPARE(Total(totals, ") ") + kleur, allCards);
+        QCOMPARE(Total(totals, u") "_s) + kleur, allCards);
         // Enough questions for three-digit totals, which still add up whole.
-        QVERIFY(Total(totals, ") ") > 999);
+        QVERIFY(Total(totals, u") "_s) > 999);
     }
 
     void emptyHistoryOrdersEachBlockByItsWords()
     {
         QCOMPARE(GroupSummaryLines(TotalsOf(TallyCards({}))),
                  (QStringList{kSeparator,
-                              "  Arca:  00 x Grote Arcana",
+                              u"  Arca:  00 x Grote Arcana"_s,
                               kSeparator,
-                              "  HofK:  00 x Koning",
-                              "  HofK:  00 x Koningin",
-                              "  HofK:  00 x Page",
-                              "  HofK:  00 x Ridder",
+                              u"  HofK:  00 x Koning"_s,
+                              u"  HofK:  00 x Koningin"_s,
+                              u"  HofK:  00 x Page"_s,
+                              u"  HofK:  00 x Ridder"_s,
                               kSeparator,
-                              "  Kleur:  00 x Bekers",
-                              "  Kleur:  00 x Munten",
-                              "  Kleur:  00 x Staven",
-                              "  Kleur:  00 x Zwaarden",
+                              u"  Kleur:  00 x Bekers"_s,
+                              u"  Kleur:  00 x Munten"_s,
+                              u"  Kleur:  00 x Staven"_s,
+                              u"  Kleur:  00 x Zwaarden"_s,
                               kSeparator,
-                              "  Numr:  00 x Aas",
-                              "  Numr:  00 x Acht",
-                              "  Numr:  00 x Drie",
-                              "  Numr:  00 x Negen",
-                              "  Numr:  00 x Tien",
-                              "  Numr:  00 x Twee",
-                              "  Numr:  00 x Vier",
-                              "  Numr:  00 x Vijf",
-                              "  Numr:  00 x Zes",
-                              "  Numr:  00 x Zeven",
+                              u"  Numr:  00 x Aas"_s,
+                              u"  Numr:  00 x Acht"_s,
+                              u"  Numr:  00 x Drie"_s,
+                              u"  Numr:  00 x Negen"_s,
+                              u"  Numr:  00 x Tien"_s,
+                              u"  Numr:  00 x Twee"_s,
+                              u"  Numr:  00 x Vier"_s,
+                              u"  Numr:  00 x Vijf"_s,
+                              u"  Numr:  00 x Zes"_s,
+                              u"  Numr:  00 x Zeven"_s,
                               kSeparator}));
         QCOMPARE(kSeparator.size(), 40);
     }
@@ -175,26 +182,27 @@ private slots:
     void blocksRunFromLowToHighTotal()
     {
         CardTally tally;
-        tally.counts[RowOf("19) De Zon")] = 31;
-        tally.counts[RowOf("Munten 13 Vrouw")] = 3;
-        tally.counts[RowOf("Staven 11 Page")] = 3;
-        tally.counts[RowOf("Zwaard 12 Ridder")] = 5;
-        tally.counts[RowOf("Bekers 14 Heer")] = 100;
-        tally.counts[RowOf("Bekers 02")] = 99;
+        tally.counts[RowOf(u"19) De Zon"_s)] = 31;
+        tally.counts[RowOf(u"Munten 13 Vrouw"_s)] = 3;
+        tally.counts[RowOf(u"Staven 11 Page"_s)] = 3;
+        tally.counts[RowOf(u"Zwaard 12 Ridder"_s)] = 5;
+        tally.counts[RowOf(u"Bekers 14 Heer"_s)] = 100;
+        tally.counts[RowOf(u"Bekers 02"_s)] = 99;
         const QStringList lines = GroupSummaryLines(TotalsOf(tally));
         QCOMPARE(lines.size(), kSummaryLineCount);
         QCOMPARE(lines.mid(0, 8),
-                 (QStringList{kSeparator, "  Arca:  31 x Grote Arcana", kSeparator,
-                              "  HofK:  03 x Koningin", "  HofK:  03 x Page",
-                              "  HofK:  05 x Ridder", "  HofK:  100 x Koning", kSeparator}));
+                 (QStringList{kSeparator, u"  Arca:  31 x Grote Arcana"_s, kSeparator,
+                              u"  HofK:  03 x Koningin"_s, u"  HofK:  03 x Page"_s,
+                              u"  HofK:  05 x Ridder"_s, u"  HofK:  100 x Koning"_s, kSeparator}));
         QCOMPARE(lines.mid(8, 4),
-                 (QStringList{"  Kleur:  03 x Munten", "  Kleur:  03 x Staven",
-                              "  Kleur:  05 x Zwaarden", "  Kleur:  199 x Bekers"}));
-        QCOMPARE(lines.mid(12),
-                 (QStringList{kSeparator, "  Numr:  00 x Aas", "  Numr:  00 x Acht",
-                              "  Numr:  00 x Drie", "  Numr:  00 x Negen", "  Numr:  00 x Tien",
-                              "  Numr:  00 x Vier", "  Numr:  00 x Vijf", "  Numr:  00 x Zes",
-                              "  Numr:  00 x Zeven", "  Numr:  99 x Twee", kSeparator}));
+                 (QStringList{u"  Kleur:  03 x Munten"_s, u"  Kleur:  03 x Staven"_s,
+                              u"  Kleur:  05 x Zwaarden"_s, u"  Kleur:  199 x Bekers"_s}));
+        QCOMPARE(
+            lines.mid(12),
+            (QStringList{kSeparator, u"  Numr:  00 x Aas"_s, u"  Numr:  00 x Acht"_s,
+                         u"  Numr:  00 x Drie"_s, u"  Numr:  00 x Negen"_s, u"  Numr:  00 x Tien"_s,
+                         u"  Numr:  00 x Vier"_s, u"  Numr:  00 x Vijf"_s, u"  Numr:  00 x Zes"_s,
+                         u"  Numr:  00 x Zeven"_s, u"  Numr:  99 x Twee"_s, kSeparator}));
     }
 };
 

@@ -24,6 +24,7 @@
 #include <random>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::Click;
 using morvelin::test::FindControl;
 
@@ -49,26 +50,26 @@ GeneratedHistory Generate(int questions, int torenEvery = 4)
     for (int q = 0; q < questions; ++q) {
         const DeckId deck = DeckId(q % 3);
         std::array<int, 3> cards{};
-        for (int k = 0; k < 3; ++k) {
+        for (auto at = cards.begin(); at != cards.end(); ++at) {
             do
-                cards[k] = card(random);
-            while (std::find(cards.begin(), cards.begin() + k, cards[k]) != cards.begin() + k);
+                *at = card(random);
+            while (std::find(cards.begin(), at, *at) != at);
         }
-        const int toren = FindCardByName(deck, AnalysisCardNames(kToren));
+        const int toren = FindCardByName(deck, AnalysisCardNames(kToren)).number();
         if (q % torenEvery == 0 && std::find(cards.begin(), cards.end(), toren) == cards.end())
             cards[0] = toren;
         const QDate date = QDate(2025, 1, 1).addDays(q);
         const QString comment = QStringLiteral("vraag %1").arg(q + 1);
         history.lines << QStringLiteral("%1 (%2) [%3] %4 %5 %6")
                              .arg(FormatListDate(date, months), comment)
-                             .arg(deck)
+                             .arg(DeckIndex(deck))
                              .arg(cards[0], 2, 10, QLatin1Char('0'))
                              .arg(cards[1], 2, 10, QLatin1Char('0'))
                              .arg(cards[2], 2, 10, QLatin1Char('0'));
         for (const int number : cards) {
             for (int row = 1; row <= 78; ++row) {
-                if (FindCardByName(deck, AnalysisCardNames(row)) == number)
-                    history.readings[row] << date.toString("dd-MM-yyyy") + "  " + comment;
+                if (FindCardByName(deck, AnalysisCardNames(row)).number() == number)
+                    history.readings[row] << date.toString(u"dd-MM-yyyy"_s) + u"  "_s + comment;
             }
         }
     }
@@ -90,7 +91,7 @@ struct InsightFixture : test::AppFixture {
         box = &app->analyseBox();
         insight = &app->inzicht();
         chart = FindControl<CardChart>(insight, "Grafiek");
-        box->showAnalysis();
+        box->showAnalysis(QString());
         return QTest::qWaitForWindowActive(box);
     }
     // The same, then Ctrl+I on the analysis window.
@@ -103,7 +104,7 @@ struct InsightFixture : test::AppFixture {
     }
     QString heading() const { return FindControl<QLabel>(insight, "lbVragen")->text(); }
     QString text(const char *name) const { return FindControl<QLabel>(insight, name)->text(); }
-    int count(int row) const { return insight->report().cards[row - 1].observed; }
+    int count(int row) const { return insight->report().cards[row].observed; }
 };
 
 // The colour that runs up the bar's left edge from its foot, and where it stops.
@@ -170,12 +171,12 @@ private slots:
             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
                                     list->viewport()->mapToGlobal(QPoint(40, 40)));
             QApplication::sendEvent(list->viewport(), &click);
-            QCOMPARE(offered, QStringList{"Inzicht…"});
+            QCOMPARE(offered, QStringList{u"Inzicht…"_s});
         } else {
             QTest::keyClick(f.box, Qt::Key_I, Qt::ControlModifier);
         }
         QVERIFY(QTest::qWaitForWindowExposed(f.insight));
-        QCOMPARE(f.insight->windowTitle(), "Inzicht");
+        QCOMPARE(f.insight->windowTitle(), u"Inzicht"_s);
         QVERIFY(f.insight->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!f.insight->isModal());
         QCOMPARE(f.heading(), heading);
@@ -187,9 +188,10 @@ private slots:
              f.box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             controls << child->objectName();
         controls.sort();
-        QCOMPARE(controls, (QStringList{"Label1", "OKButton", "btFilter", "btKoppie", "btLess",
-                                        "btMore", "btReset", "btSamen", "lbAantal", "lbAnalyse",
-                                        "rbDef", "rbGrArc", "rbSort"}));
+        QCOMPARE(controls,
+                 (QStringList{u"Label1"_s, u"OKButton"_s, u"btFilter"_s, u"btKoppie"_s, u"btLess"_s,
+                              u"btMore"_s, u"btReset"_s, u"btSamen"_s, u"lbAantal"_s,
+                              u"lbAnalyse"_s, u"rbDef"_s, u"rbGrArc"_s, u"rbSort"_s}));
         QCOMPARE(f.box->size(), QSize(468, 520));
         QCOMPARE(FindControl(f.box, "lbAnalyse")->geometry(), QRect(8, 27, 452, 430));
         QCOMPARE(FindControl(f.box, "btKoppie")->geometry(), QRect(10, 479, 75, 24));
@@ -201,7 +203,7 @@ private slots:
         InsightFixture f;
         const GeneratedHistory history = Generate(1100);
         QVERIFY(f.openInsight(history.lines));
-        QCOMPARE(f.heading(), "1100 vragen, alle jaren");
+        QCOMPARE(f.heading(), u"1100 vragen, alle jaren"_s);
         for (int row = 1; row <= 78; ++row)
             QCOMPARE(f.count(row), int(history.readings.value(row).size()));
 
@@ -225,11 +227,11 @@ private slots:
                 within = painted.colour;
         }
         // De Toren, in every fourth question, is marked; the others are drawn alike.
-        QCOMPARE(f.insight->report().cards[kToren - 1].verdict, ChanceVerdict::MoreThanChance);
+        QCOMPARE(f.insight->report().cards[kToren].verdict, ChanceVerdict::MoreThanChance);
         QVERIFY(Painted(image, toren).colour != within);
-        QVERIFY(f.text("lbOpvallend").startsWith("De Toren: verwacht 42,3 (±6,4), gekomen "));
-        QVERIFY(f.text("lbOpvallend").endsWith(" — vaker dan toeval verklaart"));
-        QVERIFY(f.text("lbGroepen").startsWith("Grote Arcana: "));
+        QVERIFY(f.text("lbOpvallend").startsWith(u"De Toren: verwacht 42,3 (±6,4), gekomen "_s));
+        QVERIFY(f.text("lbOpvallend").endsWith(u" — vaker dan toeval verklaart"_s));
+        QVERIFY(f.text("lbGroepen").startsWith(u"Grote Arcana: "_s));
     }
 
     void choosingABarListsItsReadings_data()
@@ -254,7 +256,7 @@ private slots:
             for (int step = 78; step > row; --step)
                 QTest::keyClick(f.chart, Qt::Key_Left);
             QCOMPARE(f.chart->focusedRow(), row);
-            QVERIFY(f.text("lbKaart").startsWith(AnalysisCardNames(row) + ": verwacht "));
+            QVERIFY(f.text("lbKaart").startsWith(AnalysisCardNames(row) + u": verwacht "_s));
             QTest::keyClick(f.chart, Qt::Key_Return);
         } else {
             QTest::mouseClick(f.chart, Qt::LeftButton, {}, f.chart->barRect(row).center());
@@ -283,7 +285,7 @@ private slots:
         QTest::mouseClick(f.chart, Qt::LeftButton, {}, f.chart->barRect(kToren).center());
         auto *list = FindControl<QListWidget>(f.insight, "lbxLezingen");
         // The second reading of De Toren is question 5, a line of the Etteilla deck.
-        QCOMPARE(list->item(1)->text(), "05-01-2025  vraag 5");
+        QCOMPARE(list->item(1)->text(), u"05-01-2025  vraag 5"_s);
         const QString line = history.lines.at(4);
         QVERIFY(!f.app->spreadSaved());
         if (byKeyboard) {
@@ -297,7 +299,7 @@ private slots:
             QVERIFY(!f.app->spreadSaved());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         }
-        QCOMPARE(f.window->deckId(), kEtteilla);
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
         QCOMPARE(f.slotCards().mid(0, 3),
                  (QList<int>{line.right(8).left(2).toInt(), line.right(5).left(2).toInt(),
                              line.right(2).toInt()}));
@@ -312,13 +314,13 @@ private slots:
         QGuiApplication::clipboard()->clear();
         Click(f.insight, "btKopieer");
         const QString table = QGuiApplication::clipboard()->text();
-        QVERIFY(table.startsWith("Kaart\tGekomen\tVerwacht\tp\tOordeel\r\n"));
-        QCOMPARE(table.count("\r\n"), 79);
-        QVERIFY(table.endsWith("\r\n"));
-        const QString toren = table.split("\r\n").at(kToren);
+        QVERIFY(table.startsWith(u"Kaart\tGekomen\tVerwacht\tp\tOordeel\r\n"_s));
+        QCOMPARE(table.count(u"\r\n"_s), 79);
+        QVERIFY(table.endsWith(u"\r\n"_s));
+        const QString toren = table.split(u"\r\n"_s).at(kToren);
         QVERIFY2(toren.startsWith(QStringLiteral("De Toren\t%1\t15,38\t").arg(f.count(kToren))),
                  qPrintable(toren));
-        QVERIFY(toren.endsWith("\tvaker dan toeval verklaart"));
+        QVERIFY(toren.endsWith(u"\tvaker dan toeval verklaart"_s));
     }
 
     void tooFewQuestionsAreNotJudged()
@@ -327,8 +329,8 @@ private slots:
         // De Toren in every one of 25 questions: far more than chance, but too few to say.
         QVERIFY(f.openInsight(Generate(25, 1).lines));
         QCOMPARE(f.count(kToren), 25);
-        QCOMPARE(f.heading(), "25 vragen, alle jaren");
-        QVERIFY(f.text("lbOpvallend").startsWith("Te weinig vragen om te oordelen"));
+        QCOMPARE(f.heading(), u"25 vragen, alle jaren"_s);
+        QVERIFY(f.text("lbOpvallend").startsWith(u"Te weinig vragen om te oordelen"_s));
         QVERIFY(!FindControl(f.insight, "lbGeheel")->isVisible());
         for (const CardChance &card : f.insight->report().cards)
             QCOMPARE(card.verdict, ChanceVerdict::WithinChance);
@@ -338,7 +340,7 @@ private slots:
             ++other;
         QCOMPARE(Painted(image, f.chart->barRect(kToren)).colour,
                  Painted(image, f.chart->barRect(other)).colour);
-        QVERIFY(f.text("lbKaart").endsWith(" — te weinig vragen om te oordelen"));
+        QVERIFY(f.text("lbKaart").endsWith(u" — te weinig vragen om te oordelen"_s));
 
         // With one more question it is judged.
         QVERIFY(test::WriteList(f.app->store(), kHistoryFileName, TextList{Generate(26, 1).lines})
@@ -346,7 +348,7 @@ private slots:
         f.box->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.box));
         QTest::keyClick(f.box, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(f.insight->report().cards[kToren - 1].verdict, ChanceVerdict::MoreThanChance);
+        QCOMPARE(f.insight->report().cards[kToren].verdict, ChanceVerdict::MoreThanChance);
     }
 
     void theYearChooser_data()
@@ -407,8 +409,9 @@ private slots:
         QVERIFY(QFile::remove(f.path(kHistoryFileName)));
         QVERIFY(QDir(f.folder.path()).mkdir(kHistoryFileName));
         Click(f.insight, "btAlles");
-        QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "error: MorvelLijst.txt kan niet gelezen worden: er staat een map met die naam.");
+        QCOMPARE(
+            f.scripted.dialogs.shown.last(),
+            u"error: MorvelLijst.txt kan niet gelezen worden: er staat een map met die naam."_s);
         QCOMPARE(f.heading(), heading);
     }
 
@@ -421,8 +424,8 @@ private slots:
         const QStringList shown = f.scripted.dialogs.shown;
         Click(f.insight, "btAlles");
         QCOMPARE(f.scripted.dialogs.shown, shown);
-        QCOMPARE(f.heading(), "0 vragen, alle jaren");
-        QCOMPARE(f.text("lbGroepen"), "Geen vragen in deze periode.");
+        QCOMPARE(f.heading(), u"0 vragen, alle jaren"_s);
+        QCOMPARE(f.text("lbGroepen"), u"Geen vragen in deze periode."_s);
     }
 
     void theInsightEndsWithTheProgram()

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kSuits = {"Staven", "Bekers", "Zwaard", "Munten"};
-const QStringList kPipRanks = {"Aas", "Twee",  "Drie", "Vier",  "Vijf",
-                               "Zes", "Zeven", "Acht", "Negen", "Tien"};
-const QStringList kCourtRanks = {"Heer", "Vrouw", "Ridder", "Page"};
+const QStringList kSuits = {u"Staven"_s, u"Bekers"_s, u"Zwaard"_s, u"Munten"_s};
+const QStringList kPipRanks = {u"Aas"_s, u"Twee"_s,  u"Drie"_s, u"Vier"_s,  u"Vijf"_s,
+                               u"Zes"_s, u"Zeven"_s, u"Acht"_s, u"Negen"_s, u"Tien"_s};
+const QStringList kCourtRanks = {u"Heer"_s, u"Vrouw"_s, u"Ridder"_s, u"Page"_s};
 
 // The list value recomputed from a card's name and number, independent of the table.
 int ValueByRule(const QString &name, CardNo card)
@@ -22,7 +23,7 @@ int ValueByRule(const QString &name, CardNo card)
             return 0;
         return int(kPipRanks.indexOf(words[1])) + 1;
     }
-    return name == QLatin1String("De Dwaas") ? 22 : card;
+    return name == QLatin1String("De Dwaas") ? 22 : card.number();
 }
 
 // The minor cards of a deck: each suit in turn, its ranks in the deck's order.
@@ -39,7 +40,7 @@ QStringList Minors(const QStringList &suits, const QStringList &ranks)
 QStringList NamesOf(DeckId deck)
 {
     QStringList names;
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card)
+    for (const CardNo card : kAllCards)
         names << CardName(deck, card);
     return names;
 }
@@ -78,25 +79,25 @@ private slots:
         QFETCH(int, card);
         QFETCH(QString, name);
         QFETCH(int, value);
-        QCOMPARE(CardName(deck, card), name);
-        QCOMPARE(ListValue(deck, card), value);
-        QCOMPARE(FindCardByName(deck, name), card);
+        QCOMPARE(CardName(DeckId(deck), CardNo(card)), name);
+        QCOMPARE(ListValue(DeckId(deck), CardNo(card)), value);
+        QCOMPARE(FindCardByName(DeckId(deck), name).number(), card);
     }
 
     void noCardHasNoValue()
     {
-        for (DeckId deck = 0; deck < kDeckCount; ++deck)
-            QCOMPARE(ListValue(deck, 0), 0);
+        for (const DeckId deck : kDecks)
+            QCOMPARE(ListValue(deck, CardNo()), 0);
     }
 
     // Each deck's names are a permutation of the same 78 distinct names.
     void decksHoldTheSameNames()
     {
-        QStringList reference = NamesOf(kRiderWaite);
+        QStringList reference = NamesOf(DeckId::RiderWaite);
         reference.sort();
         QCOMPARE(reference.removeDuplicates(), 0);
         QCOMPARE(reference.size(), 78);
-        for (DeckId deck : {kEtteilla, kThierens}) {
+        for (DeckId deck : {DeckId::Etteilla, DeckId::Thierens}) {
             QStringList names = NamesOf(deck);
             names.sort();
             QCOMPARE(names, reference);
@@ -105,12 +106,14 @@ private slots:
 
     void valuesFollowTheRule()
     {
-        for (DeckId deck = 0; deck < kDeckCount; ++deck) {
-            for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+        for (const DeckId deck : kDecks) {
+            for (const CardNo card : kAllCards) {
                 const QString name = CardName(deck, card);
-                QVERIFY2(
-                    ListValue(deck, card) == ValueByRule(name, card),
-                    qPrintable(QStringLiteral("deck %1 card %2 %3").arg(deck).arg(card).arg(name)));
+                QVERIFY2(ListValue(deck, card) == ValueByRule(name, card),
+                         qPrintable(QStringLiteral("deck %1 card %2 %3")
+                                        .arg(DeckIndex(deck))
+                                        .arg(card.number())
+                                        .arg(name)));
             }
         }
     }
@@ -122,47 +125,52 @@ private slots:
         QTest::addColumn<int>("deck");
         QTest::addColumn<QStringList>("order");
         const QStringList rwsMajors = {
-            "De Magiër",     "Hogepriesteres", "De Keizerin", "De Heerser",    "De Hogepriester",
-            "De Geliefden",  "De Zegewagen",   "De Kracht",   "De Kluizenaar", "Rad v Fortuin",
-            "Gerechtigheid", "De Gehangene",   "De Dood",     "Gematigdheid",  "De Duivel",
-            "De Toren",      "De Ster",        "De Maan",     "De Zon",        "Het Oordeel",
-            "De Wereld",     "De Dwaas"};
+            u"De Magiër"_s,       u"Hogepriesteres"_s, u"De Keizerin"_s,   u"De Heerser"_s,
+            u"De Hogepriester"_s, u"De Geliefden"_s,   u"De Zegewagen"_s,  u"De Kracht"_s,
+            u"De Kluizenaar"_s,   u"Rad v Fortuin"_s,  u"Gerechtigheid"_s, u"De Gehangene"_s,
+            u"De Dood"_s,         u"Gematigdheid"_s,   u"De Duivel"_s,     u"De Toren"_s,
+            u"De Ster"_s,         u"De Maan"_s,        u"De Zon"_s,        u"Het Oordeel"_s,
+            u"De Wereld"_s,       u"De Dwaas"_s};
         const QStringList etteillaMajors = {
-            "De Hogepriester", "De Zon",       "De Maan",        "De Ster",       "De Wereld",
-            "De Keizerin",     "De Heerser",   "Hogepriesteres", "Gerechtigheid", "Gematigdheid",
-            "De Kracht",       "De Gehangene", "De Geliefden",   "De Duivel",     "De Magiër",
-            "Het Oordeel",     "De Dood",      "De Kluizenaar",  "De Toren",      "Rad v Fortuin",
-            "De Zegewagen"};
+            u"De Hogepriester"_s, u"De Zon"_s,        u"De Maan"_s,    u"De Ster"_s,
+            u"De Wereld"_s,       u"De Keizerin"_s,   u"De Heerser"_s, u"Hogepriesteres"_s,
+            u"Gerechtigheid"_s,   u"Gematigdheid"_s,  u"De Kracht"_s,  u"De Gehangene"_s,
+            u"De Geliefden"_s,    u"De Duivel"_s,     u"De Magiër"_s,  u"Het Oordeel"_s,
+            u"De Dood"_s,         u"De Kluizenaar"_s, u"De Toren"_s,   u"Rad v Fortuin"_s,
+            u"De Zegewagen"_s};
         const QStringList thierensMajors = {
-            "De Magiër",    "Hogepriesteres", "De Keizerin",   "De Heerser",    "De Hogepriester",
-            "De Geliefden", "De Zegewagen",   "Gerechtigheid", "De Kluizenaar", "Rad v Fortuin",
-            "De Kracht",    "De Gehangene",   "De Dood",       "Het Oordeel",   "De Duivel",
-            "De Maan",      "De Ster",        "Gematigdheid",  "De Zon",        "De Toren",
-            "De Wereld",    "De Dwaas"};
+            u"De Magiër"_s,       u"Hogepriesteres"_s, u"De Keizerin"_s,  u"De Heerser"_s,
+            u"De Hogepriester"_s, u"De Geliefden"_s,   u"De Zegewagen"_s, u"Gerechtigheid"_s,
+            u"De Kluizenaar"_s,   u"Rad v Fortuin"_s,  u"De Kracht"_s,    u"De Gehangene"_s,
+            u"De Dood"_s,         u"Het Oordeel"_s,    u"De Duivel"_s,    u"De Maan"_s,
+            u"De Ster"_s,         u"Gematigdheid"_s,   u"De Zon"_s,       u"De Toren"_s,
+            u"De Wereld"_s,       u"De Dwaas"_s};
         QStringList pipsDown = kPipRanks;
         std::reverse(pipsDown.begin(), pipsDown.end());
 
         QTest::addRow("Rider Waite")
             << 0
             << rwsMajors
-                   + Minors({"Staven", "Bekers", "Zwaard", "Munten"}, kCourtRanks + kPipRanks);
+                   + Minors({u"Staven"_s, u"Bekers"_s, u"Zwaard"_s, u"Munten"_s},
+                            kCourtRanks + kPipRanks);
         QTest::addRow("Etteilla") << 1
                                   << etteillaMajors
-                                         + Minors({"Staven", "Bekers", "Zwaard", "Munten"},
-                                                  kCourtRanks + pipsDown)
-                                         + QStringList{"De Dwaas"};
+                                         + Minors(
+                                             {u"Staven"_s, u"Bekers"_s, u"Zwaard"_s, u"Munten"_s},
+                                             kCourtRanks + pipsDown)
+                                         + QStringList{u"De Dwaas"_s};
         QTest::addRow("Thierens")
             << 2
             << thierensMajors
-                   + Minors({"Staven", "Munten", "Bekers", "Zwaard"},
-                            kPipRanks + QStringList{"Heer", "Vrouw", "Page", "Ridder"});
+                   + Minors({u"Staven"_s, u"Munten"_s, u"Bekers"_s, u"Zwaard"_s},
+                            kPipRanks + QStringList{u"Heer"_s, u"Vrouw"_s, u"Page"_s, u"Ridder"_s});
     }
     void deckOrders()
     {
         QFETCH(int, deck);
         QFETCH(QStringList, order);
         QCOMPARE(order.size(), 78);
-        QCOMPARE(NamesOf(deck), order);
+        QCOMPARE(NamesOf(DeckId(deck)), order);
     }
 
     // Every item is its two-digit number, ") " and the common name, except the deck's own titles.
@@ -170,59 +178,64 @@ private slots:
     {
         const QMap<QString, QString> ownTitles[kDeckCount] = {
             {},
-            {{"01", "Chaos"},
-             {"02", "Het Licht"},
-             {"03", "De Planten"},
-             {"04", "De Hemel"},
-             {"05", "Mens+Dieren"},
-             {"06", "De Sterren"},
-             {"07", "Vogels+Vissen"},
-             {"08", "Rust"},
-             {"09", "Rechtspraak"},
-             {"11", "Machthebber"},
-             {"12", "Voorzichtigheid"},
-             {"13", "Hogepriester"},
-             {"15", "Valse Waarzegger"},
-             {"16", "Laatste oordeel"},
-             {"18", "De Monnik"},
-             {"19", "Verwoeste Tempel"},
-             {"20", "Rad v. Fortuin"},
-             {"21", "De Dwingeland"}},
-            {{"02", "Hoge Priesteres"},
-             {"04", "De Keizer"},
-             {"05", "De Hierophant"},
-             {"06", "De Liefde"},
-             {"07", "De Wagen"},
-             {"09", "De Pelgrim"},
-             {"18", "Matiging"}},
+            {{u"01"_s, u"Chaos"_s},
+             {u"02"_s, u"Het Licht"_s},
+             {u"03"_s, u"De Planten"_s},
+             {u"04"_s, u"De Hemel"_s},
+             {u"05"_s, u"Mens+Dieren"_s},
+             {u"06"_s, u"De Sterren"_s},
+             {u"07"_s, u"Vogels+Vissen"_s},
+             {u"08"_s, u"Rust"_s},
+             {u"09"_s, u"Rechtspraak"_s},
+             {u"11"_s, u"Machthebber"_s},
+             {u"12"_s, u"Voorzichtigheid"_s},
+             {u"13"_s, u"Hogepriester"_s},
+             {u"15"_s, u"Valse Waarzegger"_s},
+             {u"16"_s, u"Laatste oordeel"_s},
+             {u"18"_s, u"De Monnik"_s},
+             {u"19"_s, u"Verwoeste Tempel"_s},
+             {u"20"_s, u"Rad v. Fortuin"_s},
+             {u"21"_s, u"De Dwingeland"_s}},
+            {{u"02"_s, u"Hoge Priesteres"_s},
+             {u"04"_s, u"De Keizer"_s},
+             {u"05"_s, u"De Hierophant"_s},
+             {u"06"_s, u"De Liefde"_s},
+             {u"07"_s, u"De Wagen"_s},
+             {u"09"_s, u"De Pelgrim"_s},
+             {u"18"_s, u"Matiging"_s}},
         };
-        for (DeckId deck = 0; deck < kDeckCount; ++deck) {
+        for (const DeckId deck : kDecks) {
             const QStringList &items = NumberedCardList(deck);
             QCOMPARE(items.size(), 78);
-            for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
-                const QString number = QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0'));
-                const QString title = ownTitles[deck].value(number, CardName(deck, card));
-                QCOMPARE(items[card - 1], number + QStringLiteral(") ") + title);
+            for (const CardNo card : kAllCards) {
+                const QString number =
+                    QStringLiteral("%1").arg(card.number(), 2, 10, QLatin1Char('0'));
+                const QString title =
+                    ownTitles[DeckIndex(deck)].value(number, CardName(deck, card));
+                QCOMPARE(items[card.number() - 1], number + QStringLiteral(") ") + title);
             }
         }
-        QCOMPARE(NumberedCardList(0).first(), "01) De Magiër");
-        QCOMPARE(NumberedCardList(0).last(), "78) Munten Tien");
-        QCOMPARE(NumberedCardList(1)[9], "10) Gematigdheid");
-        QCOMPARE(NumberedCardList(1).last(), "78) De Dwaas");
-        QCOMPARE(NumberedCardList(2)[13], "14) Het Oordeel");
+        QCOMPARE(NumberedCardList(DeckId::RiderWaite).first(), u"01) De Magiër"_s);
+        QCOMPARE(NumberedCardList(DeckId::RiderWaite).last(), u"78) Munten Tien"_s);
+        QCOMPARE(NumberedCardList(DeckId::Etteilla)[9], u"10) Gematigdheid"_s);
+        QCOMPARE(NumberedCardList(DeckId::Etteilla).last(), u"78) De Dwaas"_s);
+        QCOMPARE(NumberedCardList(DeckId::Thierens)[13], u"14) Het Oordeel"_s);
     }
 
-    void listsAreBuiltOnce() { QCOMPARE(&NumberedCardList(1), &NumberedCardList(1)); }
+    void listsAreBuiltOnce()
+    {
+        QCOMPARE(&NumberedCardList(DeckId::Etteilla), &NumberedCardList(DeckId::Etteilla));
+    }
 
     // The titles differ, the common name does not: only the name carries a card between decks.
     void wheelOfFortuneTitles()
     {
-        QCOMPARE(NumberedCardList(0)[9], "10) Rad v Fortuin");
-        QCOMPARE(NumberedCardList(2)[9], "10) Rad v Fortuin");
-        QCOMPARE(NumberedCardList(1)[19], "20) Rad v. Fortuin");
-        for (DeckId deck = 0; deck < kDeckCount; ++deck)
-            QVERIFY(FindCardByName(deck, u"Rad v Fortuin") > 0);
-        QCOMPARE(FindCardByName(1, u"Rad v. Fortuin"), 0);
+        QCOMPARE(NumberedCardList(DeckId::RiderWaite)[9], u"10) Rad v Fortuin"_s);
+        QCOMPARE(NumberedCardList(DeckId::Thierens)[9], u"10) Rad v Fortuin"_s);
+        QCOMPARE(NumberedCardList(DeckId::Etteilla)[19], u"20) Rad v. Fortuin"_s);
+        for (const DeckId deck : kDecks)
+            QVERIFY(FindCardByName(deck, u"Rad v Fortuin").number() > 0);
+        QCOMPARE(FindCardByName(DeckId::Etteilla, u"Rad v. Fortuin").number(), 0);
     }
 
     void deckSwitchByName_data()
@@ -244,24 +257,25 @@ private slots:
         QFETCH(int, toDeck);
         QFETCH(int, toCard);
         QFETCH(QString, toItem);
-        const CardNo found = FindCardByName(toDeck, CardName(fromDeck, fromCard));
-        QCOMPARE(found, toCard);
-        QCOMPARE(NumberedCardList(toDeck)[found - 1], toItem);
+        const CardNo found =
+            FindCardByName(DeckId(toDeck), CardName(DeckId(fromDeck), CardNo(fromCard)));
+        QCOMPARE(found.number(), toCard);
+        QCOMPARE(NumberedCardList(DeckId(toDeck))[found.number() - 1], toItem);
     }
 
     void findIsExact()
     {
-        QCOMPARE(FindCardByName(0, u"de magiër"), 0);
-        QCOMPARE(FindCardByName(0, u"De Magier"), 0);
-        QCOMPARE(FindCardByName(0, u""), 0);
+        QCOMPARE(FindCardByName(DeckId::RiderWaite, u"de magiër").number(), 0);
+        QCOMPARE(FindCardByName(DeckId::RiderWaite, u"De Magier").number(), 0);
+        QCOMPARE(FindCardByName(DeckId::RiderWaite, u"").number(), 0);
     }
 
     void pictureIds()
     {
-        QCOMPARE(PictureId(0, 1), 1);
-        QCOMPARE(PictureId(1, 1), 79);
-        QCOMPARE(PictureId(2, 78), 234);
-        QCOMPARE(DeckPictureOffset(2), 156);
+        QCOMPARE(PictureId(DeckId::RiderWaite, CardNo(1)), 1);
+        QCOMPARE(PictureId(DeckId::Etteilla, CardNo(1)), 79);
+        QCOMPARE(PictureId(DeckId::Thierens, CardNo(78)), 234);
+        QCOMPARE(DeckPictureOffset(DeckId::Thierens), 156);
     }
 };
 

@@ -82,16 +82,16 @@ void TestCardPicture::everyPictureDecodesAtItsDeckSize_data()
 {
     QTest::addColumn<DeckId>("deck");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Rider Waite") << kRiderWaite << QSize(83, 147);
-    QTest::newRow("Etteilla") << kEtteilla << QSize(74, 147);
-    QTest::newRow("Thierens") << kThierens << QSize(95, 147);
+    QTest::newRow("Rider Waite") << DeckId::RiderWaite << QSize(83, 147);
+    QTest::newRow("Etteilla") << DeckId::Etteilla << QSize(74, 147);
+    QTest::newRow("Thierens") << DeckId::Thierens << QSize(95, 147);
 }
 
 void TestCardPicture::everyPictureDecodesAtItsDeckSize()
 {
     QFETCH(DeckId, deck);
     QFETCH(QSize, size);
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+    for (const CardNo card : kAllCards) {
         const int id = PictureId(deck, card);
         const QByteArray jpeg = ResourceBytes(CardPictureResource(id));
         QVERIFY2(!jpeg.isEmpty(), qPrintable(CardPictureResource(id)));
@@ -119,7 +119,7 @@ void TestCardPicture::everyHighDensityPictureDecodesAtTwiceItsDeckSize()
 {
     QFETCH(DeckId, deck);
     QFETCH(QSize, size);
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+    for (const CardNo card : kAllCards) {
         const int id = PictureId(deck, card);
         const QString resource = CardPictureResource(id, PictureDensity::High);
         const QByteArray jpeg = ResourceBytes(resource);
@@ -133,7 +133,8 @@ void TestCardPicture::everyHighDensityPictureDecodesAtTwiceItsDeckSize()
 
         const QImage small = picture->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const auto ordinary = LoadPictureById(id);
-        const auto neighbour = LoadPictureById(PictureId(deck, card % kCardsPerDeck + 1));
+        const auto neighbour =
+            LoadPictureById(PictureId(deck, CardNo(card.number() % kCardsPerDeck + 1)));
         QVERIFY(ordinary && neighbour);
         const double own = CompareChannels(small, *ordinary).mean;
         const double other = CompareChannels(small, *neighbour).mean;
@@ -165,7 +166,7 @@ void TestCardPicture::theScreensPixelRatioChoosesThePicture()
     QFETCH(qreal, ratio);
     QFETCH(QSize, pixels);
     QFETCH(qreal, pictureRatio);
-    const auto picture = LoadCardPicture(kThierens, 21, ratio);
+    const auto picture = LoadCardPicture(DeckId::Thierens, CardNo(21), ratio);
     QVERIFY(picture.has_value());
     QCOMPARE(picture->size(), pixels);
     QCOMPARE(picture->devicePixelRatio(), pictureRatio);
@@ -182,7 +183,7 @@ void TestCardPicture::decodesLikeQtsOwnReader_data()
 void TestCardPicture::decodesLikeQtsOwnReader()
 {
     QFETCH(DeckId, deck);
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+    for (const CardNo card : kAllCards) {
         const int id = PictureId(deck, card);
         const QByteArray jpeg = ResourceBytes(CardPictureResource(id));
         const QImage reference =
@@ -202,10 +203,10 @@ void TestCardPicture::cardMapsToItsPictureId_data()
     QTest::addColumn<DeckId>("deck");
     QTest::addColumn<CardNo>("card");
     QTest::addColumn<int>("id");
-    QTest::newRow("first Rider Waite") << kRiderWaite << 1 << 1;
-    QTest::newRow("last Rider Waite") << kRiderWaite << 78 << 78;
-    QTest::newRow("first Etteilla") << kEtteilla << 1 << 79;
-    QTest::newRow("last Thierens") << kThierens << 78 << 234;
+    QTest::newRow("first Rider Waite") << DeckId::RiderWaite << CardNo(1) << 1;
+    QTest::newRow("last Rider Waite") << DeckId::RiderWaite << CardNo(78) << 78;
+    QTest::newRow("first Etteilla") << DeckId::Etteilla << CardNo(1) << 79;
+    QTest::newRow("last Thierens") << DeckId::Thierens << CardNo(78) << 234;
 }
 
 void TestCardPicture::cardMapsToItsPictureId()
@@ -232,9 +233,9 @@ void TestCardPicture::outOfRangeGivesNoPicture()
 {
     QFETCH(int, id);
     QVERIFY(!LoadPictureById(id).has_value());
-    QVERIFY(!LoadCardPicture(kRiderWaite, 0).has_value());
-    QVERIFY(!LoadCardPicture(kThierens, 79).has_value());
-    QVERIFY(!LoadCardPicture(3, 1).has_value());
+    QVERIFY(!LoadCardPicture(DeckId::RiderWaite, CardNo()).has_value());
+    // A card 79 or a deck 3 cannot even be made.
+    static_assert(!CardNo::FromNumber(79) && !DeckFromIndex(3));
 }
 
 void TestCardPicture::damagedStreamGivesNoPicture_data()
@@ -289,7 +290,7 @@ void TestCardPicture::picturesOfADeckDiffer()
 {
     QFETCH(DeckId, deck);
     QSet<QByteArray> seen;
-    for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+    for (const CardNo card : kAllCards) {
         const auto picture = LoadCardPicture(deck, card);
         QVERIFY(picture.has_value());
         const QByteArray pixels(reinterpret_cast<const char *>(picture->constBits()),
@@ -303,14 +304,14 @@ void TestCardPicture::picturesOfADeckDiffer()
 // a holder does to its copy never reaches the next one.
 void TestCardPicture::aShownPictureIsNotDecodedAgain()
 {
-    const auto first = LoadCardPicture(kEtteilla, 12);
-    const auto second = LoadPictureById(PictureId(kEtteilla, 12));
+    const auto first = LoadCardPicture(DeckId::Etteilla, CardNo(12));
+    const auto second = LoadPictureById(PictureId(DeckId::Etteilla, CardNo(12)));
     QVERIFY(first && second);
     QCOMPARE(second->constBits(), first->constBits());
 
     QImage changed = *second;
     changed.fill(Qt::black);
-    const auto third = LoadPictureById(PictureId(kEtteilla, 12));
+    const auto third = LoadPictureById(PictureId(DeckId::Etteilla, CardNo(12)));
     QVERIFY(third);
     QCOMPARE(third->constBits(), first->constBits());
     QCOMPARE(*third, *first);
@@ -319,7 +320,7 @@ void TestCardPicture::aShownPictureIsNotDecodedAgain()
 
 void TestCardPicture::theLeastLatelyShownPictureMakesRoom()
 {
-    const int id = PictureId(kThierens, 40);
+    const int id = PictureId(DeckId::Thierens, CardNo(40));
     const auto first = LoadPictureById(id);
     QVERIFY(first);
     // Shown again, the picture is the latest: a full store of others keeps it ...

@@ -4,12 +4,15 @@
 
 #include <QRegularExpression>
 
+#include <span>
+
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kSuits = {"Staven", "Bekers", "Zwaard", "Munten"};
-const QStringList kElements = {"Fire", "Water", "Air", "Earth"};
+const QStringList kSuits = {u"Staven"_s, u"Bekers"_s, u"Zwaard"_s, u"Munten"_s};
+const QStringList kElements = {u"Fire"_s, u"Water"_s, u"Air"_s, u"Earth"_s};
 
 } // namespace
 
@@ -19,50 +22,56 @@ class TestCardTexts : public QObject {
 private slots:
     void rowsByNumber_data()
     {
-        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("keywords"); // Rider Waite, Etteilla, Thierens
         QTest::addColumn<QString>("rwsAstro");
         QTest::addColumn<QString>("thierensAstro");
-        QTest::addRow("1") << 1 << QStringList{"Leiding", "Vragensteller", "Persoonlijkheid"}
+        QTest::addRow("1") << 1
+                           << QStringList{u"Leiding"_s, u"Vragensteller"_s, u"Persoonlijkheid"_s}
                            << "Mercury"
                            << "Ram";
-        QTest::addRow("6") << 6 << QStringList{"Keuzes", "Nacht/Dag", "Werk"} << "Gemini"
-                           << "Maagd";
-        QTest::addRow("8") << 8 << QStringList{"Verantwoording", "Vragenstelster", "Seksualiteit"}
+        QTest::addRow("6") << 6 << QStringList{u"Keuzes"_s, u"Nacht/Dag"_s, u"Werk"_s}
+                           << u"Gemini"_s << u"Maagd"_s;
+        QTest::addRow("8") << 8
+                           << QStringList{u"Verantwoording"_s, u"Vragenstelster"_s,
+                                          u"Seksualiteit"_s}
                            << "Leo"
                            << "Schorp.";
-        QTest::addRow("32") << 32 << QStringList{"Dienstbaar", "Gezelschap", "Verantwoordelijkh."}
+        QTest::addRow("32") << 32
+                            << QStringList{u"Dienstbaar"_s, u"Gezelschap"_s,
+                                           u"Verantwoordelijkh."_s}
                             << "Jup in Leo"
                             << "Hs 10 Steenbok";
-        QTest::addRow("55") << 55 << QStringList{"Ideeën", "Argwaan", "Vrijmaken"} << "Air"
-                            << "Hs 01 Ram";
-        QTest::addRow("73") << 73 << QStringList{"Zorgen", "Minnaar(es)", "Veroordeling"}
+        QTest::addRow("55") << 55 << QStringList{u"Ideeën"_s, u"Argwaan"_s, u"Vrijmaken"_s}
+                            << u"Air"_s << u"Hs 01 Ram"_s;
+        QTest::addRow("73") << 73 << QStringList{u"Zorgen"_s, u"Minnaar(es)"_s, u"Veroordeling"_s}
                             << "Mer in Tau"
                             << "Hs 09 Boogsch.";
-        QTest::addRow("78") << 78 << QStringList{"Geluk", "De Dwaas", "Indiscretie"} << "Mer in Vir"
-                            << "Hs 04 Kreeft";
+        QTest::addRow("78") << 78 << QStringList{u"Geluk"_s, u"De Dwaas"_s, u"Indiscretie"_s}
+                            << u"Mer in Vir"_s << u"Hs 04 Kreeft"_s;
     }
     void rowsByNumber()
     {
-        QFETCH(int, card);
+        QFETCH(int, number);
         QFETCH(QStringList, keywords);
         QFETCH(QString, rwsAstro);
         QFETCH(QString, thierensAstro);
-        for (DeckId deck = 0; deck < kDeckCount; ++deck)
-            QCOMPARE(DeckKeywords(deck, card), keywords[deck]);
+        const CardNo card(number);
+        for (const DeckId deck : kDecks)
+            QCOMPARE(DeckKeywords(deck, card), keywords[DeckIndex(deck)]);
         QCOMPARE(RwsAstro(card), rwsAstro);
         QCOMPARE(ThierensAstro(card), thierensAstro);
-        QCOMPARE(AstroText(kRiderWaite, card), rwsAstro);
-        QCOMPARE(AstroText(kThierens, card), thierensAstro);
-        QVERIFY(!AstroText(kEtteilla, card).has_value());
+        QCOMPARE(AstroText(DeckId::RiderWaite, card), rwsAstro);
+        QCOMPARE(AstroText(DeckId::Thierens, card), thierensAstro);
+        QVERIFY(!AstroText(DeckId::Etteilla, card).has_value());
     }
 
     // The Rider Waite minor arcana follow one pattern per rank: a slip in any row shows here.
     void rwsAstroOfMinorCards()
     {
         const QRegularExpression planetInSign(QStringLiteral("^[A-Z][a-z]{2} in [A-Z][a-z]{2}$"));
-        for (CardNo card = 23; card <= kCardsPerDeck; ++card) {
-            const QStringList words = CardName(kRiderWaite, card).split(QLatin1Char(' '));
+        for (const CardNo card : std::span(kAllCards).subspan(22)) {
+            const QStringList words = CardName(DeckId::RiderWaite, card).split(QLatin1Char(' '));
             const QString element = kElements[kSuits.indexOf(words[0])];
             const QString astro = RwsAstro(card);
             if (words[1] == QLatin1String("Page"))
@@ -80,7 +89,7 @@ private slots:
     void thierensAstroOfMinorCards()
     {
         const QRegularExpression house(QStringLiteral("^Hs (0[1-9]|1[0-2]) \\S+$"));
-        for (CardNo card = 23; card <= kCardsPerDeck; ++card)
+        for (const CardNo card : std::span(kAllCards).subspan(22))
             QVERIFY2(house.match(ThierensAstro(card)).hasMatch(), qPrintable(ThierensAstro(card)));
     }
 
@@ -88,13 +97,13 @@ private slots:
     void rwsKeywordsRepeatOnlyWhereKnown()
     {
         QMap<QString, QList<int>> cardsOfWord;
-        for (CardNo card = 1; card <= kCardsPerDeck; ++card) {
+        for (const CardNo card : kAllCards) {
             QSet<QString> ofCard;
             for (int position = 1; position <= kRwsKeywordsPerCard; ++position) {
                 const QString word = RwsKeywords(card, position);
                 QVERIFY(!word.isEmpty() && !word.contains(QLatin1Char(' ')));
                 ofCard.insert(word);
-                cardsOfWord[word].append(card);
+                cardsOfWord[word].append(card.number());
             }
             QCOMPARE(ofCard.size(), kRwsKeywordsPerCard);
         }
@@ -106,52 +115,55 @@ private slots:
                 repeats.insert(it.key(), it.value());
         }
         const QMap<QString, QList<int>> expected = {
-            {"Communicatie", {1, 29}}, {"Carrière", {7, 32}}, {"Instorting", {16, 64}},
-            {"Perfectie", {21, 69}},   {"Vertrek", {25, 48}}, {"Rivaliteit", {25, 31}},
-            {"Alertheid", {29, 54}},
+            {u"Communicatie"_s, {1, 29}}, {u"Carrière"_s, {7, 32}}, {u"Instorting"_s, {16, 64}},
+            {u"Perfectie"_s, {21, 69}},   {u"Vertrek"_s, {25, 48}}, {u"Rivaliteit"_s, {25, 31}},
+            {u"Alertheid"_s, {29, 54}},
         };
         QCOMPARE(repeats, expected);
     }
 
     void rwsKeywordSamples()
     {
-        QCOMPARE(RwsKeywords(1, 1), "Handelen");
-        QCOMPARE(RwsKeywords(51, 8), "Zelfbeheersing");
-        QCOMPARE(RwsKeywords(60, 2), "Ander_Werk");
-        QCOMPARE(RwsKeywords(70, 8), "Hier-en-Nu");
-        QCOMPARE(RwsKeywords(78, 8), "Onbezorgdheid");
+        QCOMPARE(RwsKeywords(CardNo(1), 1), u"Handelen"_s);
+        QCOMPARE(RwsKeywords(CardNo(51), 8), u"Zelfbeheersing"_s);
+        QCOMPARE(RwsKeywords(CardNo(60), 2), u"Ander_Werk"_s);
+        QCOMPARE(RwsKeywords(CardNo(70), 8), u"Hier-en-Nu"_s);
+        QCOMPARE(RwsKeywords(CardNo(78), 8), u"Onbezorgdheid"_s);
     }
 
     void cardNumberCodes()
     {
-        for (int n = 1; n <= kCardsPerDeck; ++n)
-            QCOMPARE(CardNumberCodes(n), QStringLiteral(" %1").arg(n, 2, 10, QLatin1Char('0')));
-        QCOMPARE(CardNumberCodes(1), " 01");
-        QCOMPARE(CardNumberCodes(78), " 78");
+        for (const CardNo card : kAllCards)
+            QCOMPARE(CardNumberCodes(card),
+                     QStringLiteral(" %1").arg(card.number(), 2, 10, QLatin1Char('0')));
+        QCOMPARE(CardNumberCodes(CardNo(1)), u" 01"_s);
+        QCOMPARE(CardNumberCodes(CardNo(78)), u" 78"_s);
     }
 
     // Analysis rows: 21 majors in their own order, the Fool, then Bekers, Munten, Staven, Zwaard.
     void analysisRows()
     {
-        const QStringList majors = {
-            "De Magiër",    "Hogepriesteres", "De Keizerin",   "De Heerser",    "De Hogepriester",
-            "De Geliefden", "De Zegewagen",   "Gerechtigheid", "De Kluizenaar", "Rad v Fortuin",
-            "De Kracht",    "De Gehangene",   "De Dood",       "Gematigdheid",  "De Duivel",
-            "De Toren",     "De Ster",        "De Maan",       "De Zon",        "Het Oordeel",
-            "De Wereld"};
-        const QStringList ranks = {"Heer", "Vrouw", "Ridder", "Page",  "Aas",  "Twee",  "Drie",
-                                   "Vier", "Vijf",  "Zes",    "Zeven", "Acht", "Negen", "Tien"};
+        const QStringList majors = {u"De Magiër"_s,     u"Hogepriesteres"_s,  u"De Keizerin"_s,
+                                    u"De Heerser"_s,    u"De Hogepriester"_s, u"De Geliefden"_s,
+                                    u"De Zegewagen"_s,  u"Gerechtigheid"_s,   u"De Kluizenaar"_s,
+                                    u"Rad v Fortuin"_s, u"De Kracht"_s,       u"De Gehangene"_s,
+                                    u"De Dood"_s,       u"Gematigdheid"_s,    u"De Duivel"_s,
+                                    u"De Toren"_s,      u"De Ster"_s,         u"De Maan"_s,
+                                    u"De Zon"_s,        u"Het Oordeel"_s,     u"De Wereld"_s};
+        const QStringList ranks = {u"Heer"_s,  u"Vrouw"_s, u"Ridder"_s, u"Page"_s, u"Aas"_s,
+                                   u"Twee"_s,  u"Drie"_s,  u"Vier"_s,   u"Vijf"_s, u"Zes"_s,
+                                   u"Zeven"_s, u"Acht"_s,  u"Negen"_s,  u"Tien"_s};
         for (int row = 1; row <= 21; ++row) {
             QCOMPARE(AnalysisCardNames(row), majors[row - 1]);
             QCOMPARE(
                 AnalysisCardLabels(row),
                 QStringLiteral("%1) %2").arg(row, 2, 10, QLatin1Char('0')).arg(majors[row - 1]));
         }
-        QCOMPARE(AnalysisCardNames(22), "De Dwaas");
-        QCOMPARE(AnalysisCardLabels(22), "00) De Dwaas");
+        QCOMPARE(AnalysisCardNames(22), u"De Dwaas"_s);
+        QCOMPARE(AnalysisCardLabels(22), u"00) De Dwaas"_s);
 
         int row = 23;
-        for (const QString suit : {"Bekers", "Munten", "Staven", "Zwaard"}) {
+        for (const QString &suit : {u"Bekers"_s, u"Munten"_s, u"Staven"_s, u"Zwaard"_s}) {
             for (int rank = 0; rank < ranks.size(); ++rank, ++row) {
                 QCOMPARE(AnalysisCardNames(row), suit + QLatin1Char(' ') + ranks[rank]);
                 QString label;
@@ -165,13 +177,13 @@ private slots:
                 QCOMPARE(AnalysisCardLabels(row), label);
             }
         }
-        QCOMPARE(AnalysisCardLabels(23), "Bekers 14 Heer");
-        QCOMPARE(AnalysisCardLabels(78), "Zwaard 10");
+        QCOMPARE(AnalysisCardLabels(23), u"Bekers 14 Heer"_s);
+        QCOMPARE(AnalysisCardLabels(78), u"Zwaard 10"_s);
 
         // Every analysis name is found in every deck.
         for (int r = 1; r <= kCardsPerDeck; ++r) {
-            for (DeckId deck = 0; deck < kDeckCount; ++deck)
-                QVERIFY(FindCardByName(deck, AnalysisCardNames(r)) > 0);
+            for (const DeckId deck : kDecks)
+                QVERIFY(FindCardByName(deck, AnalysisCardNames(r)).isCard());
         }
     }
 
@@ -180,9 +192,10 @@ private slots:
         QStringList words;
         for (int i = 1; i <= kSummaryGroupCount; ++i)
             words << SummaryGroupWords(i);
-        QCOMPARE(words, (QStringList{"Aas", " 02", " 03", " 04", " 05", " 06", " 07", " 08", " 09",
-                                     " 10", ") ", "Heer", "Vrouw", "Ridder", "Page", "Bekers",
-                                     "Munten", "Zwaard", "Staven"}));
+        QCOMPARE(words, (QStringList{u"Aas"_s, u" 02"_s, u" 03"_s, u" 04"_s, u" 05"_s, u" 06"_s,
+                                     u" 07"_s, u" 08"_s, u" 09"_s, u" 10"_s, u") "_s, u"Heer"_s,
+                                     u"Vrouw"_s, u"Ridder"_s, u"Page"_s, u"Bekers"_s, u"Munten"_s,
+                                     u"Zwaard"_s, u"Staven"_s}));
     }
 };
 

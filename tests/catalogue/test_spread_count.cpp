@@ -7,27 +7,30 @@ using namespace morvelin;
 namespace {
 
 struct Spread {
-    SpreadCards cards{};
-    SpreadValues values{};
+    SpreadCards cards;
+    SpreadValues values;
 };
 
 // A spread as the main window holds it: three chosen cards, seven derived, each with its value.
-Spread MakeSpread(DeckId deck, CardNo c1, CardNo c2, CardNo c3)
+Spread MakeSpread(DeckId deck, int c1, int c2, int c3)
 {
     Spread spread;
-    spread.cards[0] = c1;
-    spread.cards[1] = c2;
-    spread.cards[2] = c3;
-    const auto derived = DeriveSpreadCards(c1, c2, c3);
+    spread.cards[1] = CardNo(c1);
+    spread.cards[2] = CardNo(c2);
+    spread.cards[3] = CardNo(c3);
+    const auto derived = DeriveSpreadCards(spread.cards[1], spread.cards[2], spread.cards[3]);
     std::copy(derived.begin(), derived.end(), spread.cards.begin() + 3);
-    for (int i = 0; i < kSlotCount; ++i)
-        spread.values[i] = ListValue(deck, spread.cards[i]);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        spread.values[slot] = ListValue(deck, spread.cards[slot]);
     return spread;
 }
 
 QList<int> Derived(const Spread &spread)
 {
-    return QList<int>(spread.cards.begin() + 3, spread.cards.end());
+    QList<int> derived;
+    for (int slot = 4; slot <= kSlotCount; ++slot)
+        derived << spread.cards[slot].number();
+    return derived;
 }
 
 } // namespace
@@ -52,7 +55,7 @@ private slots:
     {
         QFETCH(int, sum);
         QFETCH(int, card);
-        QCOMPARE(WrapCardNo(sum), card);
+        QCOMPARE(WrapCardNo(sum).number(), card);
     }
 
     void quintessenceText_data()
@@ -128,16 +131,16 @@ private slots:
         QFETCH(int, newCard);
         QFETCH(int, magicCard);
 
-        const Spread spread = MakeSpread(deck, chosen[0], chosen[1], chosen[2]);
+        const Spread spread = MakeSpread(DeckId(deck), chosen[0], chosen[1], chosen[2]);
         QCOMPARE(Derived(spread), derived);
-        QCOMPARE(OldMagicCard(spread.cards, triangle), oldCard);
+        QCOMPARE(OldMagicCard(spread.cards, triangle).number(), oldCard);
 
-        const SpreadCount count = CountSpread(deck, spread.cards, spread.values, triangle);
+        const SpreadCount count = CountSpread(DeckId(deck), spread.cards, spread.values, triangle);
         QCOMPARE(count.valueTotal, valueTotal);
-        QCOMPARE(count.newMagicCard, newCard);
-        QCOMPARE(count.magicCard, magicCard);
+        QCOMPARE(count.newMagicCard.number(), newCard);
+        QCOMPARE(count.magicCard.number(), magicCard);
 
-        const CountLineTexts lines = ComposeCountLines(deck, count);
+        const CountLineTexts lines = ComposeCountLines(DeckId(deck), count);
         QCOMPARE(lines.oldMagicCard, oldLine);
         QCOMPARE(lines.quintessence, quintLine);
         QCOMPARE(lines.newMagicCard.has_value(), !newLine.isNull());
@@ -155,8 +158,8 @@ private slots:
     // The same card in several choosers is counted each time it stands there.
     void repeatedCardCountsTwice()
     {
-        const Spread spread = MakeSpread(kRiderWaite, 5, 5, 5);
-        QCOMPARE(spread.cards[3], 15);
+        const Spread spread = MakeSpread(DeckId::RiderWaite, 5, 5, 5);
+        QCOMPARE(spread.cards[4].number(), 15);
         QCOMPARE(ValueTotal(spread.values, true), 5 + 5 + 5 + 10 + 10 + 20);
     }
 };

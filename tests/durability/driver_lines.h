@@ -23,12 +23,15 @@ inline QString DriverLine(DriverList list, int writer, int n)
 {
     const QDate date(2026, 12, 9);
     if (list == DriverList::Pentagram)
-        return ComposePentagramLine({date, {writer, n / 100, n % 100, n % 78 + 1, 78}},
-                                    DriverMonthNames());
-    const HistoryEntry entry{date,
-                             QStringLiteral("Schrijver %1, legging %2").arg(writer).arg(n),
-                             DeckId(n % 3),
-                             {n % 78 + 1, (n + 25) % 78 + 1, (n + 50) % 78 + 1}};
+        return ComposePentagramLine(
+            {date,
+             {CardNo(writer), CardNo(n / 78), CardNo(n % 78), CardNo(n % 78 + 1), CardNo(78)}},
+            DriverMonthNames());
+    const HistoryEntry entry{
+        date,
+        QStringLiteral("Schrijver %1, legging %2").arg(writer).arg(n),
+        DeckId(n % 3),
+        {CardNo(n % 78 + 1), CardNo((n + 25) % 78 + 1), CardNo((n + 50) % 78 + 1)}};
     return ComposeHistoryLine(entry, DriverMonthNames());
 }
 

@@ -31,7 +31,8 @@ namespace {
 void Report(const QByteArray &text)
 {
     for (qsizetype done = 0; done < text.size();) {
-        const ssize_t written = ::write(STDOUT_FILENO, text.constData() + done, text.size() - done);
+        const ssize_t written = ::write(STDOUT_FILENO, text.constData() + done,
+                                        static_cast<std::size_t>(text.size() - done));
         if (written <= 0)
             return;
         done += written;

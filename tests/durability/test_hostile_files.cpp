@@ -20,6 +20,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,7 +35,7 @@ void AddHostileFiles()
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    const QString one = "02.Feb.26 (Vraag 1) [1] 02 08 14";
+    const QString one = u"02.Feb.26 (Vraag 1) [1] 02 08 14"_s;
     // Junk lines are only counted.
     QTest::addRow("binary junk") << "binary_junk.txt" << 68 << QString() << QString();
     QTest::addRow("UTF-16 with an odd byte count")
@@ -67,7 +68,7 @@ struct HostileFixture : HistoryFixture {
     QStringList lines(const QString &listName) const
     {
         const Result<TextList> read = app->store().read(listName);
-        return read ? read->lines : QStringList{"<unreadable>"};
+        return read ? read->lines : QStringList{u"<unreadable>"_s};
     }
     // The last message shown, kind and all; none when nothing was shown.
     QString lastShown() const
@@ -99,11 +100,11 @@ private slots:
         QVERIFY(f.start(kHistoryFileName, file));
         f.openList();
         if (lines < 0) {
-            QCOMPARE(f.lastShown(), "error: MorvelLijst.txt " + kUnreadable);
+            QCOMPARE(f.lastShown(), u"error: MorvelLijst.txt "_s + kUnreadable);
             QVERIFY(!f.verleden->isVisible());
             // Nor can a save append to what it cannot read.
             Press(f.window, "btBewaren");
-            QCOMPARE(f.lastShown(), "error: MorvelLijst.txt " + kUnreadable);
+            QCOMPARE(f.lastShown(), u"error: MorvelLijst.txt "_s + kUnreadable);
             QCOMPARE(f.history(), Hostile(file));
             return;
         }
@@ -113,17 +114,17 @@ private slots:
             QCOMPARE(f.list->line(0), first);
             QCOMPARE(f.list->line(lines - 1), last);
         }
-        QCOMPARE(f.caption("lbAantal"), "Aantal vragen: " + QString::number(lines));
+        QCOMPARE(f.caption("lbAantal"), u"Aantal vragen: "_s + QString::number(lines));
         const QStringList before = f.lines(kHistoryFileName);
 
         // Opening a line gives its spread or says why it cannot; so does walking the list.
         for (const int row : SomeRows(lines)) {
             const int shownBefore = f.scripted.dialogs.shown.size();
-            f.app->shared().spreadSaved = false;
+            emit f.app->form1().spreadChanged();
             f.clickRow(row);
             f.press("btKeuze");
             const bool told = f.scripted.dialogs.shown.size() > shownBefore
-                              && f.lastShown().startsWith("error: ");
+                              && f.lastShown().startsWith(u"error: "_s);
             QVERIFY2(f.app->spreadSaved() != told, qPrintable(f.list->line(row).left(80)));
         }
         f.list->setCursorRow(0);
@@ -136,13 +137,13 @@ private slots:
         // An edit changes the one line when it holds the saved form, and nothing otherwise.
         const int edited = lines / 2;
         f.clickRow(edited);
-        f.scripted.dialogs.inputs.enqueue(QString("bewerkt"));
+        f.scripted.dialogs.inputs.enqueue(u"bewerkt"_s);
         f.press("btBewerk");
         QStringList expected = before;
-        if (const auto replaced = ReplaceHistoryComment(before[edited], "bewerkt")) {
+        if (const auto replaced = ReplaceHistoryComment(before[edited], u"bewerkt"_s)) {
             expected[edited] = *replaced;
         } else {
-            QVERIFY(f.lastShown().startsWith("message: Deze regel heeft niet de vorm"));
+            QVERIFY(f.lastShown().startsWith(u"message: Deze regel heeft niet de vorm"_s));
             QCOMPARE(f.history(), Hostile(file));
         }
         QCOMPARE(f.lines(kHistoryFileName), expected);
@@ -154,9 +155,9 @@ private slots:
         QCOMPARE(f.lines(kHistoryBackupName), expected);
         QCOMPARE(f.lines(kHistoryFileName), expected.mid(1));
         QCOMPARE(f.list->count(), lines - 1);
-        QVERIFY(f.scripted.dialogs.shown.filter("error: ").size()
-                <= f.scripted.dialogs.shown.filter("is not a valid integer value").size()
-                       + f.scripted.dialogs.shown.filter("is niet te openen").size());
+        QVERIFY(f.scripted.dialogs.shown.filter(u"error: "_s).size()
+                <= f.scripted.dialogs.shown.filter(u"is not a valid integer value"_s).size()
+                       + f.scripted.dialogs.shown.filter(u"is niet te openen"_s).size());
     }
 
     void theAnalysis_data() { AddHostileFiles(); }
@@ -169,8 +170,8 @@ private slots:
         TAnalyseBox &box = f.app->analyseBox();
         if (lines < 0) {
             // Shown without the history window, which cannot open the file, it says why.
-            box.showAnalysis();
-            QCOMPARE(f.lastShown(), "error: MorvelLijst.txt " + kUnreadable);
+            box.showAnalysis(QString());
+            QCOMPARE(f.lastShown(), u"error: MorvelLijst.txt "_s + kUnreadable);
             return;
         }
         f.openList();
@@ -178,21 +179,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.lines().size(), 78);
         QCOMPARE(FindControl<QLabel>(&box, "lbAantal")->text(),
-                 "Aantal vragen: " + QString::number(lines));
+                 u"Aantal vragen: "_s + QString::number(lines));
         // Every count is at most the number of questions.
         const auto countsFit = [&box](int questions) {
             for (const QString &line : box.lines()) {
-                if (line.section(" x ", 0, 0).toInt() > questions)
+                if (line.section(u" x "_s, 0, 0).toInt() > questions)
                     return false;
             }
             return true;
         };
         QVERIFY(countsFit(lines));
 
-        f.scripted.dialogs.inputs.enqueue(QString("2026"));
+        f.scripted.dialogs.inputs.enqueue(u"2026"_s);
         Press(&box, "btFilter");
         QCOMPARE(box.lines().size(), 78);
-        const int ofYear = FindControl<QLabel>(&box, "lbAantal")->text().section(": ", 1).toInt();
+        const int ofYear =
+            FindControl<QLabel>(&box, "lbAantal")->text().section(u": "_s, 1).toInt();
         QVERIFY(ofYear <= lines);
         QVERIFY(countsFit(ofYear));
 
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(!box.lines().isEmpty());
         Press(&box, "btReset");
         QCOMPARE(box.lines().size(), 78);
-        QVERIFY(f.scripted.dialogs.shown.filter("error: ").isEmpty());
+        QVERIFY(f.scripted.dialogs.shown.filter(u"error: "_s).isEmpty());
         QCOMPARE(f.history(), Hostile(file));
     }
 
@@ -216,7 +218,7 @@ private slots:
         Click(&f.app->form3(), "btOpe");
         TForm4 &form4 = f.app->form4();
         if (lines < 0) {
-            QCOMPARE(f.lastShown(), "error: TarPentLijst.txt " + kUnreadable);
+            QCOMPARE(f.lastShown(), u"error: TarPentLijst.txt "_s + kUnreadable);
             QVERIFY(!form4.isVisible());
             return;
         }
@@ -232,7 +234,7 @@ private slots:
             const int shownBefore = f.scripted.dialogs.shown.size();
             list->setCurrentRow(row);
             if (f.scripted.dialogs.shown.size() > shownBefore)
-                QVERIFY2(f.lastShown().endsWith("is not a valid integer value"),
+                QVERIFY2(f.lastShown().endsWith(u"is not a valid integer value"_s),
                          qPrintable(f.lastShown().left(200)));
         }
         const QStringList before = f.lines(kPentagramListName);
@@ -255,16 +257,16 @@ private slots:
         QString errors;
         QTextStream outputStream(&output);
         QTextStream errorStream(&errors);
-        const int status = RunCommandLine({"--export", "json", "uit.json"}, folder.path(),
+        const int status = RunCommandLine({u"--export"_s, u"json"_s, u"uit.json"_s}, folder.path(),
                                           outputStream, errorStream);
         if (lines < 0) {
             QCOMPARE(status, 1);
-            QCOMPARE(errors, "morvelin: MorvelLijst.txt " + kUnreadable + "\n");
+            QCOMPARE(errors, u"morvelin: MorvelLijst.txt "_s + kUnreadable + u"\n"_s);
             return;
         }
         QCOMPARE(status, 0);
         const Result<QStringList> exported =
-            ReadExportedLines(ReadBytes(folder.filePath("uit.json")));
+            ReadExportedLines(ReadBytes(folder.filePath(u"uit.json"_s)));
         QVERIFY2(exported, qPrintable(exported.error()));
         const QStringList history = TextListStore(folder.path()).read(kHistoryFileName)->lines;
         QCOMPARE(*exported, history);
@@ -272,7 +274,7 @@ private slots:
         const HistorySearch search(history, HistoryDateReader());
         QCOMPARE(search.size(), lines);
         for (const SearchQuery &query :
-             {SearchQuery{"vraag", {}, {}, {}, {}}, SearchQuery{{}, "De Magiër", {}, {}, {}},
+             {SearchQuery{u"vraag"_s, {}, {}, {}, {}}, SearchQuery{{}, u"De Magiër"_s, {}, {}, {}},
               SearchQuery{{}, {}, DeckId(2), QDate(2026, 1, 1), QDate(2026, 12, 31)}}) {
             const QList<int> found = search.find(query);
             QVERIFY(found.size() <= lines);

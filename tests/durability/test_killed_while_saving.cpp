@@ -17,6 +17,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,8 +51,8 @@ int CompleteListLength(const QByteArray &bytes, int fewest, int most)
 // new list not yet renamed into place.
 bool MayBeLeftOver(const QString &name)
 {
-    return name.startsWith(kListLockName) || name == kHistoryFileName + ".morvelin-nieuw"
-           || name == kHistoryBackupName + ".morvelin-nieuw";
+    return name.startsWith(kListLockName) || name == kHistoryFileName + u".morvelin-nieuw"_s
+           || name == kHistoryBackupName + u".morvelin-nieuw"_s;
 }
 
 } // namespace
@@ -80,45 +81,45 @@ private slots:
         int newListsLeft = 0;
         for (int kill = 1; kill <= kKills; ++kill) {
             DriverProcess driver;
-            QVERIFY(driver.start({"save", folder.path(), "history", QString::number(kWriter),
-                                  QString::number(inFile + 1), "-1"}));
+            QVERIFY(driver.start({u"save"_s, folder.path(), u"history"_s, QString::number(kWriter),
+                                  QString::number(inFile + 1), u"-1"_s}));
             // Mostly in the middle of a run of saves; now and then while it starts, takes
             // over the lock the last kill left, or makes its first save.
             if (random.bounded(4) != 0)
                 QVERIFY2(driver.waitForReport(), driver.errors().constData());
-            QThread::usleep(random.bounded(60'000));
+            QThread::usleep(random.bounded(60'000u));
             driver.kill();
 
             if (const int last = driver.lastSaved(); last > 0) {
                 reportedSaves += last - inFile;
                 confirmed = last;
             }
-            const QString where = QString(" (kill %1, seed %2)").arg(kill).arg(seed);
+            const QString where = u" (kill %1, seed %2)"_s.arg(kill).arg(seed);
             // No line lost that was there or reported saved; at most the one save that was
             // under way when the kill came added.
             const int fewest = std::max(inFile, confirmed);
             const int historyLines = CompleteListLength(ListBytes(history), fewest, fewest + 1);
-            QVERIFY2(historyLines >= 0,
-                     qPrintable(QString("the history is no complete list of %1 or %2 lines")
-                                    .arg(fewest)
-                                    .arg(fewest + 1)
-                                + where));
+            QVERIFY2(
+                historyLines >= 0,
+                qPrintable(u"the history is no complete list of %1 or %2 lines"_s.arg(fewest).arg(
+                               fewest + 1)
+                           + where));
             // The backup follows the history, and was written by every reported save.
             const int backupLines = CompleteListLength(ListBytes(backup), confirmed, historyLines);
-            QVERIFY2(backupLines >= 0,
-                     qPrintable(QString("the backup is no complete list of %1 to %2 lines")
-                                    .arg(confirmed)
-                                    .arg(historyLines)
-                                + where));
+            QVERIFY2(
+                backupLines >= 0,
+                qPrintable(u"the backup is no complete list of %1 to %2 lines"_s.arg(confirmed).arg(
+                               historyLines)
+                           + where));
             for (const QString &name : FilesIn(folder.path())) {
                 if (name == kHistoryFileName || name == kHistoryBackupName)
                     continue;
-                QVERIFY2(MayBeLeftOver(name), qPrintable(name + " is left" + where));
+                QVERIFY2(MayBeLeftOver(name), qPrintable(name + u" is left"_s + where));
                 ++(name.startsWith(kListLockName) ? locksLeft : newListsLeft);
-                if (name.endsWith(".morvelin-nieuw")) {
+                if (name.endsWith(u".morvelin-nieuw"_s)) {
                     const QByteArray waiting = ListBytes(QDir(folder.path()).filePath(name));
                     QVERIFY2(CompleteListLength(waiting, historyLines, historyLines + 1) >= 0,
-                             qPrintable(name + " is no complete list" + where));
+                             qPrintable(name + u" is no complete list"_s + where));
                 }
             }
             unreported += historyLines > fewest;
@@ -128,8 +129,8 @@ private slots:
 
         // A run that ends well clears whatever the kills left.
         DriverProcess last;
-        QVERIFY(last.start({"save", folder.path(), "history", QString::number(kWriter),
-                            QString::number(inFile + 1), "3"}));
+        QVERIFY(last.start({u"save"_s, folder.path(), u"history"_s, QString::number(kWriter),
+                            QString::number(inFile + 1), u"3"_s}));
         QVERIFY2(last.finishedWell(), last.errors().constData());
         QCOMPARE(ReadBytes(history), ExpectedBytes(inFile + 3));
         QCOMPARE(ReadBytes(backup), ExpectedBytes(inFile + 3));

@@ -15,6 +15,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,12 +66,13 @@ private slots:
     {
         QFETCH(int, list);
         QTemporaryDir folder;
-        const QString listName = DriverList(list) == DriverList::History ? "history" : "pentagram";
+        const QString listName =
+            DriverList(list) == DriverList::History ? u"history"_s : u"pentagram"_s;
         DriverProcess one;
         DriverProcess two;
-        for (auto [driver, writer] : {std::pair{&one, "1"}, std::pair{&two, "2"}})
-            QVERIFY(driver->start(
-                {"save", folder.path(), listName, writer, "1", QString::number(kSavesEach), "10"}));
+        for (auto [driver, writer] : {std::pair{&one, u"1"_s}, std::pair{&two, u"2"_s}})
+            QVERIFY(driver->start({u"save"_s, folder.path(), listName, writer, u"1"_s,
+                                   QString::number(kSavesEach), u"10"_s}));
         QVERIFY2(one.finishedWell(), one.errors().constData());
         QVERIFY2(two.finishedWell(), two.errors().constData());
 
@@ -108,13 +110,13 @@ private slots:
         const TextListStore store(folder.path());
         if (killedHolder) {
             DriverProcess holder;
-            QVERIFY(holder.start({"hold", folder.path()}));
+            QVERIFY(holder.start({u"hold"_s, folder.path()}));
             QVERIFY2(holder.waitForReport(), holder.errors().constData());
             holder.kill();
         }
         const QDateTime made = QDateTime::currentDateTime().addSecs(-ageSeconds);
         for (auto [wanted, name] : {std::pair{emptyLock, kListLockName},
-                                    std::pair{emptyGuard, kListLockName + ".rmlock"}}) {
+                                    std::pair{emptyGuard, kListLockName + u".rmlock"_s}}) {
             if (!wanted)
                 continue;
             QFile file(store.path(name));
@@ -136,15 +138,15 @@ private slots:
         QTemporaryDir folder;
         const TextListStore store(folder.path());
         DriverProcess holder;
-        QVERIFY(holder.start({"hold", folder.path()}));
+        QVERIFY(holder.start({u"hold"_s, folder.path()}));
         QVERIFY2(holder.waitForReport(), holder.errors().constData());
 
         const Status refused = AppendHistoryLine(store, kLine);
         QVERIFY(!refused);
         QCOMPARE(refused.error(),
-                 "MorvelLijst.txt kan niet bewaard worden: een tweede Morvelin of een ander "
+                 u"MorvelLijst.txt kan niet bewaard worden: een tweede Morvelin of een ander "
                  "programma bewaart nog in deze map; probeer het zo nog eens. Het bestand is "
-                 "niet veranderd.");
+                 "niet veranderd."_s);
         QCOMPARE(FilesIn(folder.path()), QStringList{kListLockName});
 
         holder.kill();

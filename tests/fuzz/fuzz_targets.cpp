@@ -126,9 +126,9 @@ void CleanCommentTarget(Input input)
     Require(CleanComment(cleaned) == cleaned, "a cleaned comment is clean");
 
     // Whatever was typed, the saved spread is one line that reads back as it was saved.
-    const DeckId deck = input.empty() ? 0 : DeckId(input[0] % 3);
-    const CardNo card = input.size() < 2 ? 1 : input[1] % 78 + 1;
-    const HistoryEntry entry{QDate(2026, 12, 9), comment, deck, {card, 78, card}};
+    const DeckId deck = input.empty() ? DeckId::RiderWaite : DeckId(input[0] % 3);
+    const CardNo card(input.size() < 2 ? 1 : input[1] % 78 + 1);
+    const HistoryEntry entry{QDate(2026, 12, 9), comment, deck, {card, CardNo(78), card}};
     const QString line = ComposeHistoryLine(entry, Months());
     const Result<TextList> read = DecodeTextList(EncodeTextList(TextList{{line}}));
     Require(read && read->lines == QStringList{line}, "a saved spread reads back as one line");
@@ -142,8 +142,7 @@ void CleanCommentTarget(Input input)
 void ParsePentagramLineTarget(Input input)
 {
     const QString line = LineOf(input);
-    const Result<std::array<int, kPentagramPositions>> cards =
-        ParsePentagramLine(ExactLine(line).view());
+    const Result<PentagramFields> cards = ParsePentagramLine(ExactLine(line).view());
     if (!cards) {
         Require(IsConversionError(cards.error()), "a damaged field gives the conversion error");
         return;
@@ -153,7 +152,14 @@ void ParsePentagramLineTarget(Input input)
     // Only the five fields are read, and a line composed from them reads back the same.
     const QString other = QStringLiteral("09.dec.26 : ") + line.mid(12);
     Require(SameResult(cards, ParsePentagramLine(other)), "only the card fields are read");
-    const QString composed = ComposePentagramLine({QDate(2026, 12, 9), *cards}, Months());
+    // A Pentagram holds cards 1..78 and 0 for a position without one: those compose.
+    PentagramEntry entry{QDate(2026, 12, 9), {}};
+    for (int k = 1; k <= kPentagramPositions; ++k) {
+        if ((*cards)[k] > kCardsPerDeck)
+            return;
+        entry.cards[k] = CardNo((*cards)[k]);
+    }
+    const QString composed = ComposePentagramLine(entry, Months());
     Require(SameResult(cards, ParsePentagramLine(composed)), "a composed line reads back");
 }
 
@@ -185,7 +191,6 @@ void TallyCardsTarget(Input input)
 
     const CardTally all = TallyCards(lines);
     Require(all.questions == lines.size(), "every line is a question");
-    Require(all.counts[0] == 0, "row 0 is not counted");
     int total = 0;
     for (int row = 1; row <= kAnalysisRowCount; ++row) {
         Require(all.count(row) >= 0 && all.count(row) <= all.questions,

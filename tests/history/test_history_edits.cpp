@@ -65,11 +65,11 @@ private slots:
         f.scripted.dialogs.answers.enqueue(answer);
         f.press("btWisSel");
 
-        QCOMPARE(f.scripted.dialogs.shown.last(), "warning: Selectie wordt verwijderd!");
+        QCOMPARE(f.scripted.dialogs.shown.last(), u"warning: Selectie wordt verwijderd!"_s);
         QCOMPARE(f.history(), Bytes(kept));
         QCOMPARE(f.shownLines(), kept);
         QCOMPARE(f.backup(), answer ? Bytes(SavedLines(5)) : QByteArray("<missing>"));
-        QCOMPARE(f.caption("lbAantal"), QString("Aantal vragen: %1").arg(kept.size()));
+        QCOMPARE(f.caption("lbAantal"), u"Aantal vragen: %1"_s.arg(kept.size()));
         QCOMPARE(f.list->cursorRow(), kept.size() - 1);
         QVERIFY(f.verleden->isEnabled());
         QCOMPARE(f.app->spreadSaved(), !saveable);
@@ -84,11 +84,12 @@ private slots:
     {
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<QString>("edited");
-        QTest::addRow("new text") << std::optional<QString>("Nieuw")
-                                  << "02.jan.26 (Nieuw) [2] 02 22 42";
-        QTest::addRow("emptied") << std::optional<QString>("") << "02.jan.26 (...) [2] 02 22 42";
+        QTest::addRow("new text") << std::optional<QString>(u"Nieuw"_s)
+                                  << u"02.jan.26 (Nieuw) [2] 02 22 42"_s;
+        QTest::addRow("emptied") << std::optional<QString>(u""_s)
+                                 << u"02.jan.26 (...) [2] 02 22 42"_s;
         QTest::addRow("a pasted line break")
-            << std::optional<QString>("een\r\ntwee") << "02.jan.26 (een twee) [2] 02 22 42";
+            << std::optional<QString>(u"een\r\ntwee"_s) << u"02.jan.26 (een twee) [2] 02 22 42"_s;
         QTest::addRow("cancelled") << std::optional<QString>() << SavedLine(2);
     }
     void editingAComment()
@@ -102,7 +103,7 @@ private slots:
         f.scripted.dialogs.inputs.enqueue(answer);
         f.press("btBewerk");
         QCOMPARE(f.scripted.dialogs.shown,
-                 QStringList{"input: Bewerk Selectie: | Max. Ongeveer 80 tekens. | Vraag 2"});
+                 QStringList{u"input: Bewerk Selectie: | Max. Ongeveer 80 tekens. | Vraag 2"_s});
         const QStringList lines{SavedLine(1), edited, SavedLine(3)};
         QCOMPARE(f.history(), Bytes(lines));
         QCOMPARE(f.shownLines(), lines);
@@ -123,18 +124,18 @@ private slots:
         f.press("btTerug");
         f.openList();
         QCOMPARE(f.list->cursorRow(), 3);
-        f.scripted.dialogs.inputs.enqueue(QString("Gemarkeerd"));
+        f.scripted.dialogs.inputs.enqueue(u"Gemarkeerd"_s);
         f.press("btBewerk");
         QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "input: Bewerk Selectie: | Max. Ongeveer 80 tekens. | Vraag 2");
-        QCOMPARE(f.history(), Bytes({SavedLine(1), "02.jan.26 (Gemarkeerd) [2] 02 22 42",
+                 u"input: Bewerk Selectie: | Max. Ongeveer 80 tekens. | Vraag 2"_s);
+        QCOMPARE(f.history(), Bytes({SavedLine(1), u"02.jan.26 (Gemarkeerd) [2] 02 22 42"_s,
                                      SavedLine(3), SavedLine(4)}));
     }
 
     void editingNeedsOneSelectedLineInTheSavedForm()
     {
         HistoryFixture f;
-        QVERIFY(f.start({SavedLine(1), "09.dec.26 [0] 01 02 03", SavedLine(3)}));
+        QVERIFY(f.start({SavedLine(1), u"09.dec.26 [0] 01 02 03"_s, SavedLine(3)}));
         f.openList();
         f.press("btBewerk");
         f.clickRow(0);
@@ -146,9 +147,9 @@ private slots:
         f.clickRow(1);
         f.press("btBewerk");
         QCOMPARE(f.scripted.dialogs.shown,
-                 QStringList{"message: Deze regel heeft niet de vorm van een bewaarde legging; de "
-                             "opmerking kan niet bewerkt worden. Er is niets veranderd."});
-        QCOMPARE(f.history(), Bytes({SavedLine(1), "09.dec.26 [0] 01 02 03", SavedLine(3)}));
+                 QStringList{u"message: Deze regel heeft niet de vorm van een bewaarde legging; de "
+                             "opmerking kan niet bewerkt worden. Er is niets veranderd."_s});
+        QCOMPARE(f.history(), Bytes({SavedLine(1), u"09.dec.26 [0] 01 02 03"_s, SavedLine(3)}));
         QVERIFY(!QFile::exists(f.path(kHistoryBackupName)));
     }
 
@@ -166,17 +167,17 @@ private slots:
         f.openList();
         f.clickRow(2);
         f.press("btKeuze");
-        f.scripted.dialogs.inputs.enqueue(QString("Anders"));
+        f.scripted.dialogs.inputs.enqueue(u"Anders"_s);
         f.press(change.constData());
         QVERIFY(f.history() != Bytes(SavedLines(4)));
         QCOMPARE(f.backup(), Bytes(SavedLines(4)));
 
         f.press("btHerstel");
         QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "warning: Lijst Herstellen naar laatst bewerkte versie?");
+                 u"warning: Lijst Herstellen naar laatst bewerkte versie?"_s);
         QCOMPARE(f.history(), Bytes(SavedLines(4)));
         QCOMPARE(f.shownLines(), SavedLines(4));
-        QCOMPARE(f.caption("lbAantal"), "Aantal vragen: 4");
+        QCOMPARE(f.caption("lbAantal"), u"Aantal vragen: 4"_s);
         QCOMPARE(f.list->cursorRow(), 3);
         // The line opened last is forgotten.
         f.press("btTerug");
@@ -193,9 +194,9 @@ private slots:
         f.press("btWisLst");
         QCOMPARE(f.history(), Bytes(SavedLines(2)));
         f.press("btWisLst");
-        QCOMPARE(f.scripted.dialogs.shown, QStringList(2, "warning: Hele Lijst Wissen?!"));
+        QCOMPARE(f.scripted.dialogs.shown, QStringList(2, u"warning: Hele Lijst Wissen?!"_s));
         QCOMPARE(f.history(), QByteArray());
-        QCOMPARE(f.caption("lbAantal"), "Aantal vragen: 0");
+        QCOMPARE(f.caption("lbAantal"), u"Aantal vragen: 0"_s);
         QVERIFY(f.verleden->isEnabled());
         // An empty list asks nothing.
         f.press("btWisLst");
@@ -215,9 +216,9 @@ private slots:
         f.press("btHerstel");
         f.press("btHerstel");
         QCOMPARE(f.scripted.dialogs.shown,
-                 (QStringList{"warning: Lijst Herstellen naar laatst bewerkte versie?",
-                              "warning: Lijst Herstellen naar laatst bewerkte versie?",
-                              "message: Niets Hersteld. MorvelLijst.bak niet gevonden!"}));
+                 (QStringList{u"warning: Lijst Herstellen naar laatst bewerkte versie?"_s,
+                              u"warning: Lijst Herstellen naar laatst bewerkte versie?"_s,
+                              u"message: Niets Hersteld. MorvelLijst.bak niet gevonden!"_s}));
         QCOMPARE(f.history(), Bytes(SavedLines(2)));
         QCOMPARE(f.shownLines(), SavedLines(2));
     }
@@ -229,7 +230,7 @@ private slots:
         f.openList();
         f.press("btKopieLst");
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 SavedLine(1) + "\r\n" + SavedLine(2) + "\r\n");
+                 SavedLine(1) + u"\r\n"_s + SavedLine(2) + u"\r\n"_s);
     }
 
     // A comment of a hundred thousand characters: the row and the edit box show its start,
@@ -310,12 +311,12 @@ private slots:
         WriteBytes(f.path(kHistoryFileName), Bytes(SavedLines(4)));
         f.press(button.constData());
         QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "error: MorvelLijst.txt is intussen buiten deze lijst veranderd. De lijst toont "
-                 "nu wat het bestand bevat; er is niets bewaard of gewist.");
+                 u"error: MorvelLijst.txt is intussen buiten deze lijst veranderd. De lijst toont "
+                 "nu wat het bestand bevat; er is niets bewaard of gewist."_s);
         QCOMPARE(f.history(), Bytes(SavedLines(4)));
         QVERIFY(!QFile::exists(f.path(kHistoryBackupName)));
         QCOMPARE(f.shownLines(), SavedLines(4));
-        QCOMPARE(f.caption("lbAantal"), "Aantal vragen: 4");
+        QCOMPARE(f.caption("lbAantal"), u"Aantal vragen: 4"_s);
         QVERIFY(f.verleden->isEnabled());
     }
 
@@ -330,7 +331,7 @@ private slots:
         f.clickRow(1);
         f.press(button.constData());
         QVERIFY2(f.scripted.dialogs.shown.last().startsWith(
-                     "error: MorvelLijst.bak kan niet bewaard worden: "),
+                     u"error: MorvelLijst.bak kan niet bewaard worden: "_s),
                  qPrintable(f.scripted.dialogs.shown.last()));
         QCOMPARE(f.history(), Bytes(SavedLines(3)));
         QVERIFY(QFileInfo(f.path(kHistoryBackupName)).isDir());
@@ -348,7 +349,7 @@ private slots:
         QVERIFY(SucceedsUnderFileSizeLimit(kFullDiskRoom, [&f] {
             f.press("btHerstel");
             return f.scripted.dialogs.shown.last().startsWith(
-                       "error: MorvelLijst.txt kan niet bewaard worden: ")
+                       u"error: MorvelLijst.txt kan niet bewaard worden: "_s)
                    && f.shownLines() == QStringList{SavedLine(1)};
         }));
         QCOMPARE(f.history(), Bytes({SavedLine(1)}));
@@ -365,10 +366,9 @@ private slots:
         const auto saveDrawn = [&](int n, std::array<int, 3> cards) {
             f.scripted.random.numbers = {cards[0] - 1, cards[1] - 1, cards[2] - 1};
             Press(f.window, "btRnd");
-            f.scripted.dialogs.inputs.enqueue(QString("Vraag %1").arg(n));
+            f.scripted.dialogs.inputs.enqueue(u"Vraag %1"_s.arg(n));
             Press(f.window, n % 2 ? "btBewr" : "btBewaren");
-            expected << QString("09.Dec.26 (Vraag %1) [0] %2 %3 %4")
-                            .arg(n)
+            expected << u"09.Dec.26 (Vraag %1) [0] %2 %3 %4"_s.arg(n)
                             .arg(cards[0], 2, 10, QLatin1Char('0'))
                             .arg(cards[1], 2, 10, QLatin1Char('0'))
                             .arg(cards[2], 2, 10, QLatin1Char('0'));
@@ -380,16 +380,16 @@ private slots:
         f.openList();
         for (const int row : {9, 49}) {
             f.clickRow(row);
-            f.scripted.dialogs.inputs.enqueue(QString("Bewerkt"));
+            f.scripted.dialogs.inputs.enqueue(u"Bewerkt"_s);
             f.press("btBewerk");
-            expected[row] = expected[row].left(11) + "Bewerkt" + expected[row].right(14);
+            expected[row] = expected[row].left(11) + u"Bewerkt"_s + expected[row].right(14);
         }
         f.clickRow(20);
         f.clickRow(29, Qt::ShiftModifier);
         f.press("btWisSel");
         expected.remove(20, 10);
         f.clickRow(4);
-        f.scripted.dialogs.inputs.enqueue(QString("Vergissing"));
+        f.scripted.dialogs.inputs.enqueue(u"Vergissing"_s);
         f.press("btBewerk");
         f.press("btHerstel");
         QCOMPARE(f.shownLines(), expected);
@@ -398,15 +398,15 @@ private slots:
         f.clickRow(89);
         f.press("btWisSel");
         const QString last = expected.takeLast();
-        f.scripted.dialogs.inputs.enqueue(QString("Opnieuw"));
+        f.scripted.dialogs.inputs.enqueue(u"Opnieuw"_s);
         Press(f.window, "btBewaren");
-        expected << last.left(11) + "Opnieuw" + last.right(14);
-        QCOMPARE(f.caption("lbAantal"), "Aantal vragen: 90");
+        expected << last.left(11) + u"Opnieuw"_s + last.right(14);
+        QCOMPARE(f.caption("lbAantal"), u"Aantal vragen: 90"_s);
 
         f.window->close();
         QCOMPARE(f.history(), Bytes(expected));
         QCOMPARE(FilesIn(f.folder.path()), QStringList{kHistoryFileName});
-        QVERIFY(!f.scripted.dialogs.shown.join('\n').contains("error: "));
+        QVERIFY(!f.scripted.dialogs.shown.join(u'\n').contains(u"error: "_s));
     }
 };
 

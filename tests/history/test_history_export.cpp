@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::ReadBytes;
 using morvelin::test::WriteList;
 
@@ -64,11 +65,11 @@ std::optional<QList<QStringList>> ReadCsvStrictly(const QString &text, QChar sep
 }
 
 const QStringList kHistory = {
-    "09.dec.26 (Werk, en \"liefde\"; ja) [0] 05 17 78",
-    "10.jan.27 (=SOM(A1)) [1] 01 28 19",
-    "11.jan.27 (- moe) [2] 10 11 12",
-    "hand geschreven, zonder code",
-    "12.jan.27 (...) [0] 01 02 03",
+    u"09.dec.26 (Werk, en \"liefde\"; ja) [0] 05 17 78"_s,
+    u"10.jan.27 (=SOM(A1)) [1] 01 28 19"_s,
+    u"11.jan.27 (- moe) [2] 10 11 12"_s,
+    u"hand geschreven, zonder code"_s,
+    u"12.jan.27 (...) [0] 01 02 03"_s,
 };
 
 QByteArray Export(ExportFormat format, const QStringList &lines = kHistory)
@@ -106,15 +107,47 @@ private slots:
             ReadCsvStrictly(QString::fromUtf8(excel ? bytes.mid(3) : bytes), separator.front());
         QVERIFY(records);
         QCOMPARE(records->size(), 1 + kHistory.size());
-        QCOMPARE(records->at(0).first(), "datum");
-        QCOMPARE(records->at(1), (QStringList{"2026-12-09", "Werk, en \"liefde\"; ja",
-                                              "Rider Waite", "5", "De Hogepriester", "17",
-                                              "De Ster", "78", "Munten Tien", kHistory[0]}));
+        QCOMPARE(records->at(0).first(), u"datum"_s);
+        QCOMPARE(records->at(1),
+                 (QStringList{u"2026-12-09"_s, u"Werk, en \"liefde\"; ja"_s, u"Rider Waite"_s,
+                              u"5"_s, u"De Hogepriester"_s, u"17"_s, u"De Ster"_s, u"78"_s,
+                              u"Munten Tien"_s, kHistory[0]}));
         QCOMPARE(records->at(2)[1], formula);
-        QCOMPARE(records->at(3)[1], excel ? "'- moe" : "- moe");
-        QCOMPARE(records->at(3)[2], "Thierens");
+        QCOMPARE(records->at(3)[1], excel ? u"'- moe"_s : u"- moe"_s);
+        QCOMPARE(records->at(3)[2], u"Thierens"_s);
         // A line out of the saved format keeps what can be read: only its own text.
         QCOMPARE(records->at(4), (QStringList(9, QString()) << kHistory[3]));
+    }
+
+    // A spreadsheet runs a cell that starts like a formula, by any of its four signs; the
+    // plain CSV keeps the comment as it is.
+    void excelKeepsFormulaStartsAsText_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("excelCell");
+        QTest::addRow("=") << "=1+1"
+                           << "'=1+1";
+        QTest::addRow("+") << "+31 6 1234"
+                           << "'+31 6 1234";
+        QTest::addRow("-") << "-2"
+                           << "'-2";
+        QTest::addRow("@") << "@SOM(A1)"
+                           << "'@SOM(A1)";
+        QTest::addRow("a sign further on") << "1+1=2"
+                                           << "1+1=2";
+    }
+    void excelKeepsFormulaStartsAsText()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QString, excelCell);
+        const QStringList history = {QStringLiteral("09.dec.26 (%1) [0] 05 17 78").arg(comment)};
+        const QByteArray plain = Export(ExportFormat::Csv, history);
+        const QByteArray excel = Export(ExportFormat::CsvExcel, history);
+        const auto plainRecords = ReadCsvStrictly(QString::fromUtf8(plain), u',');
+        const auto excelRecords = ReadCsvStrictly(QString::fromUtf8(excel.mid(3)), u';');
+        QVERIFY(plainRecords && excelRecords);
+        QCOMPARE(plainRecords->at(1)[1], comment);
+        QCOMPARE(excelRecords->at(1)[1], excelCell);
     }
 
     // An export imported into a folder without a history gives the history back byte for
@@ -175,11 +208,12 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(WriteList(store, kHistoryFileName, TextList{{kHistory[0], "eigen regel"}}));
+        QVERIFY(WriteList(store, kHistoryFileName, TextList{{kHistory[0], u"eigen regel"_s}}));
         QVERIFY(ImportHistory(store, Export(ExportFormat::Json)));
         QCOMPARE(store.read(kHistoryFileName)->lines,
-                 (QStringList{kHistory[0], "eigen regel"} + kHistory.mid(1)));
-        QCOMPARE(store.read(kHistoryBackupName)->lines, (QStringList{kHistory[0], "eigen regel"}));
+                 (QStringList{kHistory[0], u"eigen regel"_s} + kHistory.mid(1)));
+        QCOMPARE(store.read(kHistoryBackupName)->lines,
+                 (QStringList{kHistory[0], u"eigen regel"_s}));
     }
 
     // An import that cannot be written leaves the history and its backup as they were,
@@ -210,8 +244,8 @@ private slots:
             morvelin::test::TooLongForAFullDisk(kHistory[0].toLatin1() + "\r\n");
         morvelin::test::WriteBytes(folder.filePath(kHistoryFileName), history);
         const QString listFolder =
-            fault == "path" ? folder.filePath(kHistoryFileName) : folder.path();
-        if (fault == "folder")
+            fault == u"path"_s ? folder.filePath(kHistoryFileName) : folder.path();
+        if (fault == u"folder"_s)
             QVERIFY(QDir(folder.path()).mkdir(kHistoryBackupName));
         const TextListStore store(listFolder);
         const QByteArray json = Export(ExportFormat::Json);
@@ -219,16 +253,16 @@ private slots:
             const Result<ImportPlan> imported = ImportHistory(store, json);
             return !imported && imported.error().startsWith(error);
         };
-        if (fault == "full")
+        if (fault == u"full"_s)
             QVERIFY(morvelin::test::SucceedsUnderFileSizeLimit(morvelin::test::kFullDiskRoom,
                                                                importFails));
-        else if (fault == "full after backup")
+        else if (fault == u"full after backup"_s)
             QVERIFY(
                 morvelin::test::SucceedsUnderFileSizeLimit(rlim_t(history.size()), importFails));
         else
             QVERIFY(importFails());
         QCOMPARE(ReadBytes(folder.filePath(kHistoryFileName)), history);
-        QCOMPARE(morvelin::test::FilesIn(folder.path()).size(), fault == "folder" ? 2 : 1);
+        QCOMPARE(morvelin::test::FilesIn(folder.path()).size(), fault == u"folder"_s ? 2 : 1);
     }
 
     void importRefusesWhatIsNoExport_data()
@@ -258,7 +292,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(WriteList(store, kHistoryFileName, TextList{{"a"}}));
+        QVERIFY(WriteList(store, kHistoryFileName, TextList{{u"a"_s}}));
         const Result<ImportPlan> imported = ImportHistory(store, json);
         QVERIFY(!imported);
         QVERIFY2(imported.error().startsWith(

@@ -13,14 +13,16 @@ namespace {
 
 MonthNames DutchNames()
 {
-    return {"jan.", "feb.", "mrt.", "apr.", "mei",  "jun.",
-            "jul.", "aug.", "sep.", "okt.", "nov.", "dec."};
+    return {u"jan."_s, u"feb."_s, u"mrt."_s, u"apr."_s, u"mei"_s,  u"jun."_s,
+            u"jul."_s, u"aug."_s, u"sep."_s, u"okt."_s, u"nov."_s, u"dec."_s};
 }
 
-HistoryEntry Entry(const QString &comment, DeckId deck = 0,
-                   std::array<CardNo, 3> cards = {5, 17, 78})
+HistoryEntry Entry(const QString &comment, int deck = 0, std::array<int, 3> cards = {5, 17, 78})
 {
-    return {QDate(2026, 12, 9), comment, deck, cards};
+    return {QDate(2026, 12, 9),
+            comment,
+            DeckId(deck),
+            {CardNo(cards[0]), CardNo(cards[1]), CardNo(cards[2])}};
 }
 
 } // namespace
@@ -31,18 +33,18 @@ class TestHistoryLine : public QObject {
 private slots:
     void theExampleLineAndItsParts()
     {
-        const QString line = ComposeHistoryLine(Entry("Werk en liefde"), DutchNames());
-        QCOMPARE(line, "09.dec.26 (Werk en liefde) [0] 05 17 78");
+        const QString line = ComposeHistoryLine(Entry(u"Werk en liefde"_s), DutchNames());
+        QCOMPARE(line, u"09.dec.26 (Werk en liefde) [0] 05 17 78"_s);
         QCOMPARE(line.size(), 39);
         const auto parts = SplitHistoryLine(line);
         QVERIFY(parts);
-        QCOMPARE(parts->head, "09.dec.26 (");
-        QCOMPARE(parts->comment, "Werk en liefde");
-        QCOMPARE(parts->tail, ") [0] 05 17 78");
+        QCOMPARE(parts->head, u"09.dec.26 ("_s);
+        QCOMPARE(parts->comment, u"Werk en liefde"_s);
+        QCOMPARE(parts->tail, u") [0] 05 17 78"_s);
         const Result<HistoryCode> code = ParseHistoryCode(line);
         QVERIFY(code);
         QCOMPARE(code->deckCode, 0);
-        QCOMPARE(code->cards, (std::array<int, 3>{5, 17, 78}));
+        QCOMPARE(code->cards, (OneBased<int, 3>{5, 17, 78}));
     }
 
     void comments_data()
@@ -51,17 +53,20 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addRow("empty") << ""
                                << "...";
-        QTest::addRow("80 kept") << QString(80, 'a') << QString(80, 'a');
-        QTest::addRow("81 cut") << QString(81, 'b') << QString(80, 'b');
-        QTest::addRow("200 cut") << QString(200, 'c') << QString(80, 'c');
+        QTest::addRow("80 kept") << QString(80, u'a') << QString(80, u'a');
+        QTest::addRow("81 cut") << QString(81, u'b') << QString(80, u'b');
+        QTest::addRow("200 cut") << QString(200, u'c') << QString(80, u'c');
         QTest::addRow("brackets kept") << "(a) [2] b]"
                                        << "(a) [2] b]";
         QTest::addRow("line breaks become one space") << "een\r\ntwee\ndrie\tvier"
                                                       << "een twee drie vier";
         QTest::addRow("only breaks") << "\r\n"
                                      << " ";
+        // Qt and editors end a line at them, though the list file does not.
+        QTest::addRow("line and paragraph separators")
+            << QStringLiteral("een\u2028twee\u2029drie") << "een twee drie";
         QTest::addRow("no pair cut in half")
-            << QString(79, 'd') + QString::fromUcs4(U"\U0001F31F") << QString(79, 'd');
+            << QString(79, u'd') + QString::fromUcs4(U"\U0001F31F") << QString(79, u'd');
         // Half a pair could not be written as it stands: the line would change on disk.
         QTest::addRow("half a pair replaced")
             << QStringLiteral("a") + QChar(0xDE00) + u'b' + QChar(0xD83C)
@@ -74,20 +79,20 @@ private slots:
         QFETCH(QString, comment);
         QFETCH(QString, stored);
         const QString line = ComposeHistoryLine(Entry(comment), DutchNames());
-        QCOMPARE(line, "09.dec.26 (" + stored + ") [0] 05 17 78");
+        QCOMPARE(line, u"09.dec.26 ("_s + stored + u") [0] 05 17 78"_s);
         // Whatever the comment held, the code still opens the spread.
         const Result<SavedSpread> spread = ReadSavedSpread(line);
         QVERIFY(spread);
-        QCOMPARE(spread->cards, (std::array<CardNo, 3>{5, 17, 78}));
+        QCOMPARE(spread->cards, (ChosenCards{CardNo(5), CardNo(17), CardNo(78)}));
         QCOMPARE(SplitHistoryLine(line)->comment, stored);
     }
 
     void cardsAndDecksInTheCode()
     {
-        QCOMPARE(ComposeHistoryLine(Entry("x", 2, {1, 9, 10}), DutchNames()),
-                 "09.dec.26 (x) [2] 01 09 10");
-        QCOMPARE(ComposeHistoryLine(Entry("x", 1, {0, 0, 0}), DutchNames()),
-                 "09.dec.26 (x) [1] 00 00 00");
+        QCOMPARE(ComposeHistoryLine(Entry(u"x"_s, 2, {1, 9, 10}), DutchNames()),
+                 u"09.dec.26 (x) [2] 01 09 10"_s);
+        QCOMPARE(ComposeHistoryLine(Entry(u"x"_s, 1, {0, 0, 0}), DutchNames()),
+                 u"09.dec.26 (x) [1] 00 00 00"_s);
     }
 
     void readSavedSpread_data()
@@ -123,14 +128,14 @@ private slots:
         const Result<SavedSpread> spread = ReadSavedSpread(line);
         QCOMPARE(spread.error(), error);
         if (deck >= 0)
-            QCOMPARE(spread->deck, deck);
+            QCOMPARE(spread->deck, DeckId(deck));
     }
 
     void splitNeedsTwentyFiveCharacters_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("split");
-        QTest::addRow("24") << QString(24, 'x') << false;
+        QTest::addRow("24") << QString(24, u'x') << false;
         QTest::addRow("25, empty comment") << "09.dec.26 () [0] 05 17 78" << true;
         QTest::addRow("empty") << QString() << false;
     }
@@ -150,15 +155,17 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("edited");
-        const QString line = "09.dec.26 (Werk en liefde) [0] 05 17 78";
+        const QString line = u"09.dec.26 (Werk en liefde) [0] 05 17 78"_s;
         QTest::addRow("new text") << line << "Reis"
                                   << "09.dec.26 (Reis) [0] 05 17 78";
         QTest::addRow("empty") << line << ""
                                << "09.dec.26 (...) [0] 05 17 78";
         QTest::addRow("line breaks become spaces") << line << "een\ntwee\r\n"
                                                    << "09.dec.26 (een twee ) [0] 05 17 78";
-        QTest::addRow("not cut") << line << QString(120, 'z')
-                                 << "09.dec.26 (" + QString(120, 'z') + ") [0] 05 17 78";
+        QTest::addRow("line and paragraph separators")
+            << line << QStringLiteral("een\u2028\u2029twee") << "09.dec.26 (een twee) [0] 05 17 78";
+        QTest::addRow("not cut") << line << QString(120, u'z')
+                                 << u"09.dec.26 ("_s + QString(120, u'z') + u") [0] 05 17 78"_s;
         QTest::addRow("shortest saved line") << "09.dec.26 () [2] 01 02 03"
                                              << "x"
                                              << "09.dec.26 (x) [2] 01 02 03";
@@ -245,14 +252,14 @@ private slots:
         names[11] = name;
         QCOMPARE(FormatListDate(QDate(2026, 12, 9), names), date);
         // The year always stands at characters 8 and 9.
-        QCOMPARE(FormatListDate(QDate(2007, 12, 31), names).mid(7, 2), "07");
+        QCOMPARE(FormatListDate(QDate(2007, 12, 31), names).mid(7, 2), u"07"_s);
     }
 
     void localeNamesOfTheSystem()
     {
         const MonthNames dutch = LocaleMonthNames(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        QCOMPARE(FormatListDate(QDate(2026, 3, 1), dutch), "01.mrt.26");
-        QCOMPARE(FormatListDate(QDate(2026, 5, 1), dutch), "01.mei.26");
+        QCOMPARE(FormatListDate(QDate(2026, 3, 1), dutch), u"01.mrt.26"_s);
+        QCOMPARE(FormatListDate(QDate(2026, 5, 1), dutch), u"01.mei.26"_s);
     }
 };
 

@@ -13,6 +13,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,7 +39,7 @@ private slots:
         QTest::addRow("backup before an edit, a line added")
             << Change([](HistoryList &list) { return list.writeBackup(); }) << added;
         QTest::addRow("edit, a line added")
-            << Change([](HistoryList &list) { return list.replaceLine(0, "x"); }) << added;
+            << Change([](HistoryList &list) { return list.replaceLine(0, u"x"_s); }) << added;
         QTest::addRow("delete, a line added")
             << Change([](HistoryList &list) { return list.removeRows({1}); }) << added;
         QTest::addRow("clear, a line added")
@@ -68,9 +69,9 @@ private slots:
         else
             WriteBytes(store.path(kHistoryFileName), elsewhere);
         const Status changed = change(list);
-        QCOMPARE(changed.error(), "MorvelLijst.txt is intussen buiten deze lijst veranderd. De "
-                                  "lijst toont nu wat het bestand bevat; er is niets bewaard of "
-                                  "gewist.");
+        QCOMPARE(changed.error(), u"MorvelLijst.txt is intussen buiten deze lijst veranderd. De "
+                                  u"lijst toont nu wat het bestand bevat; er is niets bewaard of "_s
+                                  "gewist."_s);
         QCOMPARE(list.lines(), store.exists(kHistoryFileName) ? store.read(kHistoryFileName)->lines
                                                               : QStringList());
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)),

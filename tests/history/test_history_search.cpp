@@ -5,18 +5,19 @@
 #include <QtTest>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QStringList kHistory = {
-    "31.dec.25 (Financiën en werk) [0] 05 17 78", // 0: Rider Waite, De Hogepriester
-    "01.jan.26 (KRACHT gevonden) [1] 11 02 03",   // 1: Etteilla 11 = De Kracht
-    "15.Jan.26 (rust) [0] 08 30 40",              // 2: Rider Waite 08 = De Kracht, English month
-    "15.jan.26 (financien, weer) [2] 01 02 03",   // 3: Thierens
-    "16.mrt.26 (zomaar) [0] 01 02 03",            // 4: Dutch March
-    "hand geschreven",                            // 5: not in the saved format
-    "01.jan.70 (lang geleden) [0] 01 02 03",      // 6: 1970 by the POSIX rule
-    "01.jan.68 (later) [0] 01 02 03",             // 7: 2068
+    u"31.dec.25 (Financiën en werk) [0] 05 17 78"_s, // 0: Rider Waite, De Hogepriester
+    u"01.jan.26 (KRACHT gevonden) [1] 11 02 03"_s,   // 1: Etteilla 11 = De Kracht
+    u"15.Jan.26 (rust) [0] 08 30 40"_s,              // 2: Rider Waite 08 = De Kracht, English month
+    u"15.jan.26 (financien, weer) [2] 01 02 03"_s,   // 3: Thierens
+    u"16.mrt.26 (zomaar) [0] 01 02 03"_s,            // 4: Dutch March
+    u"hand geschreven"_s,                            // 5: not in the saved format
+    u"01.jan.70 (lang geleden) [0] 01 02 03"_s,      // 6: 1970 by the POSIX rule
+    u"01.jan.68 (later) [0] 01 02 03"_s,             // 7: 2068
 };
 
 QList<int> Find(const SearchQuery &query)
@@ -105,7 +106,7 @@ private slots:
         QFETCH(QList<int>, found);
         SearchQuery query{words, card, std::nullopt, std::nullopt, std::nullopt};
         if (deck >= 0)
-            query.deck = deck;
+            query.deck = DeckId(deck);
         if (from.isValid())
             query.from = from;
         if (to.isValid())
@@ -137,9 +138,9 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("summary");
         QTest::addRow("saved") << 1
-                               << QString("01-01-2026   KRACHT gevonden   \u2014   De Kracht, "
-                                          "De Zon, De Maan (Etteilla)");
-        QTest::addRow("as it stands") << 5 << QString("hand geschreven");
+                               << QString(u"01-01-2026   KRACHT gevonden   \u2014   De Kracht, "
+                                          "De Zon, De Maan (Etteilla)"_s);
+        QTest::addRow("as it stands") << 5 << u"hand geschreven"_s;
     }
     void summaries()
     {
@@ -154,11 +155,11 @@ private slots:
         const HistorySearch search(kHistory, HistoryDateReader());
         const HistoryReading &saved = search.reading(4);
         QCOMPARE(saved.date, QDate(2026, 3, 16));
-        QCOMPARE(saved.comment, "zomaar");
-        QCOMPARE(saved.spread->deck, 0);
+        QCOMPARE(saved.comment, u"zomaar"_s);
+        QCOMPARE(saved.spread->deck, DeckId::RiderWaite);
         const HistoryReading &hand = search.reading(5);
         QVERIFY(!hand.date && !hand.comment && !hand.spread);
-        QCOMPARE(hand.line, "hand geschreven");
+        QCOMPARE(hand.line, u"hand geschreven"_s);
     }
 };
 

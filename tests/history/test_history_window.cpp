@@ -2,6 +2,7 @@
 // list, opening a saved spread into the main window by double click, "Kies" or the
 // arrows, and closing, with what it hands to the main window and the analysis.
 
+#include "analysis/analyse_box.h"
 #include "history_fixture.h"
 
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 class TestHistoryWindow : public QObject {
     Q_OBJECT
@@ -21,13 +23,13 @@ private slots:
         QVERIFY(!f.verleden->isVisible());
         f.openList();
         QVERIFY(f.verleden->isVisible());
-        QCOMPARE(f.verleden->windowTitle(), "MorvelLijst.txt");
+        QCOMPARE(f.verleden->windowTitle(), u"MorvelLijst.txt"_s);
         QCOMPARE(f.verleden->size(), QSize(436, 582));
         QCOMPARE(f.verleden->minimumSize(), f.verleden->maximumSize());
         QCOMPARE(f.verleden->pos(), QPoint(267, 175));
-        QCOMPARE(f.verleden->font().family(), "MS Sans Serif");
+        QCOMPARE(f.verleden->font().family(), u"MS Sans Serif"_s);
         QCOMPARE(f.verleden->font().pixelSize(), 13);
-        QCOMPARE(f.list->font().family(), "Tahoma");
+        QCOMPARE(f.list->font().family(), u"Tahoma"_s);
         QCOMPARE(f.list->font().pixelSize(), 13);
         QCOMPARE(f.list->geometry(), QRect(9, 34, 416, 511));
         QCOMPARE(f.list->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -37,9 +39,9 @@ private slots:
         auto *count = FindControl<QLabel>(f.verleden, "lbAantal");
         QCOMPARE(count->pos(), QPoint(79, 10));
         QVERIFY(count->font().bold());
-        QCOMPARE(count->text(), "Aantal vragen: 3");
+        QCOMPARE(count->text(), u"Aantal vragen: 3"_s);
         QCOMPARE(FindControl<QLabel>(f.verleden, "lbRegnr")->pos(), QPoint(222, 10));
-        QCOMPARE(f.caption("lbRegnr"), "Regel: ");
+        QCOMPARE(f.caption("lbRegnr"), u"Regel: "_s);
         QVERIFY(!FindControl<QPushButton>(f.verleden, "btKopieLst")->icon().isNull());
 
         // Tab walks the buttons that have a tab stop, in the designed order.
@@ -49,8 +51,9 @@ private slots:
             if (next->parentWidget() == f.verleden && next->focusPolicy() != Qt::NoFocus)
                 order << next->objectName();
         }
-        QCOMPARE(order, (QStringList{"btKeuze", "btTerug", "btWisSel", "btWisLst", "btKopieLst",
-                                     "btBewerk", "btAnalies", "btHerstel", "lbxLijst"}));
+        QCOMPARE(order, (QStringList{u"btKeuze"_s, u"btTerug"_s, u"btWisSel"_s, u"btWisLst"_s,
+                                     u"btKopieLst"_s, u"btBewerk"_s, u"btAnalies"_s, u"btHerstel"_s,
+                                     u"lbxLijst"_s}));
     }
 
     void theButtons_data()
@@ -118,13 +121,14 @@ private slots:
         QVERIFY(f.open());
         Press(f.window, "btOpenen");
         QCOMPARE(f.scripted.dialogs.shown,
-                 QStringList{"message: Er zijn nog geen vragen bewaard!"});
+                 QStringList{u"message: Er zijn nog geen vragen bewaard!"_s});
         QVERIFY(!f.app->verleden().isVisible());
 
         WriteBytes(f.path(kHistoryFileName), "");
         Press(f.window, "btOpenen");
         QVERIFY(f.app->verleden().isVisible());
-        QCOMPARE(FindControl<QLabel>(&f.app->verleden(), "lbAantal")->text(), "Aantal vragen: 0");
+        QCOMPARE(FindControl<QLabel>(&f.app->verleden(), "lbAantal")->text(),
+                 u"Aantal vragen: 0"_s);
         QCOMPARE(FindControl<HistoryListView>(&f.app->verleden(), "lbxLijst")->count(), 0);
     }
 
@@ -135,8 +139,8 @@ private slots:
         QVERIFY(f.open());
         Press(f.window, "btOpenen");
         QCOMPARE(f.scripted.dialogs.shown,
-                 QStringList{"error: MorvelLijst.txt kan niet gelezen worden: er staat een map "
-                             "met die naam."});
+                 QStringList{u"error: MorvelLijst.txt kan niet gelezen worden: er staat een map "
+                             "met die naam."_s});
         QVERIFY(!f.app->verleden().isVisible());
     }
 
@@ -144,23 +148,23 @@ private slots:
     void aDoubleClickOpensALineOfAnotherDeck()
     {
         HistoryFixture f;
-        QVERIFY(f.start({SavedLine(1), "09.dec.26 (Thierens) [2] 05 17 78", SavedLine(3)}));
+        QVERIFY(f.start({SavedLine(1), u"09.dec.26 (Thierens) [2] 05 17 78"_s, SavedLine(3)}));
         f.openList();
         f.clickRow(1);
         QTest::mouseDClick(f.list->viewport(), Qt::LeftButton, {},
                            f.list->visualRect(f.list->model()->index(1, 0)).center());
-        QCOMPARE(f.window->deckId(), 2);
+        QCOMPARE(f.window->deckId(), DeckId::Thierens);
         QCOMPARE(f.slotCards(), SpreadOf(5, 17, 78));
         QCOMPARE(f.chooser(1)->currentIndex(), 4);
         QCOMPARE(f.chooser(3)->currentIndex(), 77);
-        QCOMPARE(f.caption("lbRegnr"), "Regel: 2");
+        QCOMPARE(f.caption("lbRegnr"), u"Regel: 2"_s);
         QVERIFY(f.app->spreadSaved());
         QTRY_COMPARE(QApplication::activeWindow(), f.verleden);
 
         // The spread opened is a saved one, until a chooser changes it.
         Press(f.window, "btBewaren");
-        QCOMPARE(f.scripted.dialogs.shown, QStringList{"message:    Legging is al Bewaard!"});
-        f.type(2, "33");
+        QCOMPARE(f.scripted.dialogs.shown, QStringList{u"message:    Legging is al Bewaard!"_s});
+        f.type(2, u"33"_s);
         QVERIFY(!f.app->spreadSaved());
     }
 
@@ -173,12 +177,12 @@ private slots:
         QCOMPARE(f.slotCards().mid(0, 3), (QList<int>{70, 71, 72}));
         f.key(Qt::Key_Down);
         QCOMPARE(f.slotCards(), SpreadOf(4, 24, 44));
-        QCOMPARE(f.window->deckId(), 1);
-        QCOMPARE(f.caption("lbRegnr"), "Regel: 4");
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
+        QCOMPARE(f.caption("lbRegnr"), u"Regel: 4"_s);
         QCOMPARE(f.list->cursorRow(), 3);
         f.key(Qt::Key_Up);
         QCOMPARE(f.slotCards().mid(0, 3), (QList<int>{3, 23, 43}));
-        QCOMPARE(f.caption("lbRegnr"), "Regel: 3");
+        QCOMPARE(f.caption("lbRegnr"), u"Regel: 3"_s);
 
         // Up on the first line opens nothing; "Kies" then opens that line itself.
         f.clickRow(0);
@@ -187,7 +191,7 @@ private slots:
         QCOMPARE(f.list->cursorRow(), 0);
         f.press("btKeuze");
         QCOMPARE(f.slotCards().mid(0, 3), (QList<int>{1, 21, 41}));
-        QCOMPARE(f.caption("lbRegnr"), "Regel: 1");
+        QCOMPARE(f.caption("lbRegnr"), u"Regel: 1"_s);
 
         // Down on the last line opens nothing either.
         f.clickRow(9);
@@ -203,12 +207,12 @@ private slots:
         QVERIFY(f.start(SavedLines(4), 70, 71, 72));
         f.openList();
         f.key(Qt::Key_Up);
-        QCOMPARE(f.caption("lbRegnr"), "Regel: 4");
+        QCOMPARE(f.caption("lbRegnr"), u"Regel: 4"_s);
         QCOMPARE(f.list->selectedRows(), QList<int>{2});
         f.clickRow(2, Qt::ControlModifier);
         QVERIFY(!f.list->hasSelection());
         f.press("btKeuze");
-        QCOMPARE(f.caption("lbRegnr"), "Regel: 4");
+        QCOMPARE(f.caption("lbRegnr"), u"Regel: 4"_s);
         QCOMPARE(f.slotCards().mid(0, 3), (QList<int>{70, 71, 72}));
         QVERIFY(!f.app->spreadSaved());
     }
@@ -237,9 +241,9 @@ private slots:
         f.openList();
         f.clickRow(0);
         f.press("btKeuze");
-        QCOMPARE(f.scripted.dialogs.shown, QStringList{"error: " + error});
+        QCOMPARE(f.scripted.dialogs.shown, QStringList{u"error: "_s + error});
         QCOMPARE(f.slotCards(), before);
-        QCOMPARE(f.window->deckId(), 0);
+        QCOMPARE(f.window->deckId(), DeckId::RiderWaite);
         QVERIFY(!f.app->spreadSaved());
     }
 
@@ -270,7 +274,7 @@ private slots:
         QSignalSpy requested(f.verleden, &TVerleden::analysisRequested);
         f.press("btAnalies");
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(f.app->shared().questionCountText, "7");
+        QCOMPARE(f.app->analyseBox().questionCountText(), u"7"_s);
     }
 
     void closingHandsTheFocusBackAndTheCountOn_data()
@@ -293,7 +297,7 @@ private slots:
         QVERIFY(!f.verleden->isVisible());
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.window->focusWidget(), f.chooser(4));
-        QCOMPARE(f.app->shared().questionCountText, "3");
+        QCOMPARE(f.app->analyseBox().questionCountText(), u"3"_s);
     }
 
     // The analysis closes the list before every count, shown or not.
@@ -302,8 +306,8 @@ private slots:
         HistoryFixture f;
         QVERIFY(f.start(SavedLines(3)));
         Press(f.window, "btBewaren");
-        f.verleden->closeList();
-        QCOMPARE(f.app->shared().questionCountText, "4");
+        QCOMPARE(f.verleden->closeList(), u"4"_s);
+        QCOMPARE(f.app->analyseBox().questionCountText(), u"4"_s);
         QVERIFY(!f.verleden->isVisible());
     }
 

@@ -6,11 +6,12 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kNames123 = QString::fromUtf8("De Magiër,Hogepriesteres,De Keizerin");
-const QString kAsked = "input: Bewaren in MorvelLijst.txt? | Omschrijving: Max 80 tekens. | ";
+const QString kAsked = u"input: Bewaren in MorvelLijst.txt? | Omschrijving: Max 80 tekens. | "_s;
 const QByteArray kOneLine = "01.jan.26 (Oud) [1] 10 20 30\r\n";
 
 void Save(const AppFixture &f, const char *button = "btBewaren")
@@ -43,7 +44,7 @@ private slots:
         QFETCH(QByteArray, button);
         HistoryFixture f;
         QVERIFY(f.open(1, 2, 3));
-        f.scripted.dialogs.inputs.enqueue(QString("Werk en liefde"));
+        f.scripted.dialogs.inputs.enqueue(u"Werk en liefde"_s);
         Save(f, button);
         QCOMPARE(f.scripted.dialogs.shown, QStringList{kAsked + kNames123});
         const QByteArray saved = "09.Dec.26 (Werk en liefde) [0] 01 02 03\r\n";
@@ -53,11 +54,11 @@ private slots:
         Save(f, "btBewaren");
         Save(f, "btBewr");
         QCOMPARE(f.scripted.dialogs.shown.mid(1),
-                 QStringList(2, "message:    Legging is al Bewaard!"));
+                 QStringList(2, u"message:    Legging is al Bewaard!"_s));
         QCOMPARE(f.history(), saved);
 
         // Any chooser applied makes the spread on screen a new one.
-        f.type(1, "05");
+        f.type(1, u"05"_s);
         Save(f, button);
         QCOMPARE(f.scripted.dialogs.shown.last(),
                  kAsked + QString::fromUtf8("De Hogepriester,Hogepriesteres,De Keizerin"));
@@ -113,7 +114,7 @@ private slots:
             "\xEF\xBB\xBF" + QString::fromUtf8("01.jan.26 (Één) [1] 10 20 30\n").toUtf8();
         WriteBytes(f.path(kHistoryFileName), earlier);
         QVERIFY(f.open(1, 2, 3));
-        f.scripted.dialogs.inputs.enqueue(QString("b"));
+        f.scripted.dialogs.inputs.enqueue(u"b"_s);
         Save(f);
         const QByteArray history = f.history();
         QCOMPARE(history, "\xEF\xBB\xBF"
@@ -136,9 +137,9 @@ private slots:
         Save(f);
         auto *list = FindControl<HistoryListView>(&verleden, "lbxLijst");
         QCOMPARE(list->count(), 3);
-        QCOMPARE(list->line(2), "09.Dec.26 (" + kNames123 + ") [0] 01 02 03");
+        QCOMPARE(list->line(2), u"09.Dec.26 ("_s + kNames123 + u") [0] 01 02 03"_s);
         QCOMPARE(list->cursorRow(), 2);
-        QCOMPARE(FindControl<QLabel>(&verleden, "lbAantal")->text(), "Aantal vragen: 3");
+        QCOMPARE(FindControl<QLabel>(&verleden, "lbAantal")->text(), u"Aantal vragen: 3"_s);
     }
 
     void aFailedWriteLeavesBothFilesAndTheMark_data()
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(QDir(f.folder.path()).mkdir(folderInPlaceOf));
         QVERIFY(f.open());
         Save(f);
-        QVERIFY2(f.scripted.dialogs.shown.last().startsWith("error: " + error),
+        QVERIFY2(f.scripted.dialogs.shown.last().startsWith(u"error: "_s + error),
                  qPrintable(f.scripted.dialogs.shown.last()));
         QVERIFY(!f.app->spreadSaved());
         const QString other =
@@ -173,14 +174,14 @@ private slots:
     void aListFolderBehindARegularFile()
     {
         AppFixture f;
-        WriteBytes(f.path("plain"), "x");
-        f.listFolder = f.path("plain");
+        WriteBytes(f.path(u"plain"_s), "x");
+        f.listFolder = f.path(u"plain"_s);
         QVERIFY(f.open());
         Save(f);
         QVERIFY(f.scripted.dialogs.shown.last().startsWith(
-            "error: MorvelLijst.txt kan niet bewaard worden: "));
+            u"error: MorvelLijst.txt kan niet bewaard worden: "_s));
         QVERIFY(!f.app->spreadSaved());
-        QCOMPARE(FilesIn(f.folder.path()), QStringList{"plain"});
+        QCOMPARE(FilesIn(f.folder.path()), QStringList{u"plain"_s});
     }
 
     void aFullDiskLeavesBothFilesAndTheMark()
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(SucceedsUnderFileSizeLimit(kFullDiskRoom, [&f] {
             Save(f);
             return f.scripted.dialogs.shown.last().startsWith(
-                       "error: MorvelLijst.txt kan niet bewaard worden: ")
+                       u"error: MorvelLijst.txt kan niet bewaard worden: "_s)
                    && !f.app->spreadSaved();
         }));
         QCOMPARE(f.history(), history);
@@ -213,9 +214,9 @@ private slots:
         QVERIFY(elsewhere);
         Save(f);
         QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "error: MorvelLijst.txt kan niet bewaard worden: een tweede Morvelin of een "
-                 "ander programma bewaart nog in deze map; probeer het zo nog eens. Het bestand "
-                 "is niet veranderd.");
+                 u"error: MorvelLijst.txt kan niet bewaard worden: een tweede Morvelin of een "
+                 u"ander programma bewaart nog in deze map; probeer het zo nog eens. Het bestand "_s
+                 "is niet veranderd."_s);
         QVERIFY(!f.app->spreadSaved());
         QCOMPARE(f.history(), kOneLine);
         QCOMPARE(f.backup(), kOneLine);
@@ -224,8 +225,8 @@ private slots:
     void theBackupsGoWhenTheMainWindowClosesAndTheListsStay()
     {
         AppFixture f;
-        WriteBytes(f.path("TarPentLijst.txt"), "09.Dec.26 : 01,02,03,04,05\r\n");
-        WriteBytes(f.path("TarPentLijst.bak"), "09.Dec.26 : 01,02,03,04,05\r\n");
+        WriteBytes(f.path(u"TarPentLijst.txt"_s), "09.Dec.26 : 01,02,03,04,05\r\n");
+        WriteBytes(f.path(u"TarPentLijst.bak"_s), "09.Dec.26 : 01,02,03,04,05\r\n");
         QVERIFY(f.open());
         Save(f);
         Press(f.window, "btMC");
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(QFile::exists(f.path(kHistoryBackupName)));
         f.window->close();
         QVERIFY(!f.app->verleden().isVisible());
-        QCOMPARE(FilesIn(f.folder.path()), (QStringList{kHistoryFileName, "TarPentLijst.txt"}));
+        QCOMPARE(FilesIn(f.folder.path()), (QStringList{kHistoryFileName, u"TarPentLijst.txt"_s}));
     }
 };
 

@@ -24,11 +24,11 @@ namespace {
 
 const QStringList kHistory = {
     QString::fromUtf8("31.dec.25 (Financiën en werk) [0] 05 17 78"),
-    "01.jan.26 (KRACHT gevonden) [1] 11 02 03", // Etteilla 11 is De Kracht
-    "15.jan.26 (rust) [0] 08 30 40",            // Rider Waite 08 is De Kracht
-    "15.jan.26 (financien, weer) [2] 01 02 03",
-    "16.feb.26 (zomaar) [0] 01 02 03",
-    "hand geschreven",
+    u"01.jan.26 (KRACHT gevonden) [1] 11 02 03"_s, // Etteilla 11 is De Kracht
+    u"15.jan.26 (rust) [0] 08 30 40"_s,            // Rider Waite 08 is De Kracht
+    u"15.jan.26 (financien, weer) [2] 01 02 03"_s,
+    u"16.feb.26 (zomaar) [0] 01 02 03"_s,
+    u"hand geschreven"_s,
 };
 
 struct SearchFixture : HistoryFixture {
@@ -111,14 +111,14 @@ private slots:
             QStringList menu;
             for (const QAction *action : f.list->actions())
                 menu << action->text();
-            QCOMPARE(menu, (QStringList{"Zoeken…", "Exporteren…", "Importeren…"}));
+            QCOMPARE(menu, (QStringList{u"Zoeken…"_s, u"Exporteren…"_s, u"Importeren…"_s}));
             QVERIFY(f.openSearch());
         }
-        QCOMPARE(f.zoeken->windowTitle(), "Zoeken in MorvelLijst.txt");
+        QCOMPARE(f.zoeken->windowTitle(), u"Zoeken in MorvelLijst.txt"_s);
         QVERIFY(!f.zoeken->isModal());
         QCOMPARE(QApplication::focusWidget(), f.control("edWoorden"));
         QCOMPARE(f.found(), (QList<int>{0, 1, 2, 3, 4, 5}));
-        QCOMPARE(f.count(), "6 lezingen gevonden (van 6).");
+        QCOMPARE(f.count(), u"6 lezingen gevonden (van 6)."_s);
         QVERIFY(f.results()->uniformItemSizes());
         QCOMPARE(f.results()->model()->index(1, 0).data().toString(),
                  QString::fromUtf8("01-01-2026   KRACHT gevonden   —   De Kracht, De Zon, "
@@ -191,9 +191,9 @@ private slots:
         QVERIFY(f.openSearch());
         auto *cards = f.control<QComboBox>("cbKaart");
         QCOMPARE(cards->count(), 1 + 78);
-        QCOMPARE(cards->itemText(0), "alle kaarten");
+        QCOMPARE(cards->itemText(0), u"alle kaarten"_s);
         auto *decks = f.control<QComboBox>("cbDeck");
-        QCOMPARE(decks->itemText(0), "alle decks");
+        QCOMPARE(decks->itemText(0), u"alle decks"_s);
         if (!card.isEmpty())
             cards->setCurrentIndex(cards->findText(card));
         decks->setCurrentIndex(deck);
@@ -220,26 +220,26 @@ private slots:
         QVERIFY(f.startSearch());
         QVERIFY(f.openSearch());
         QVERIFY(!f.app->spreadSaved());
-        f.typeWords("kracht");
+        f.typeWords(u"kracht"_s);
         QListView *results = f.results();
-        if (how == "double click") {
+        if (how == u"double click"_s) {
             const QRect row = results->visualRect(results->model()->index(0, 0));
             // A double click starts as a click.
             QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, row.center());
             QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, row.center());
-        } else if (how == "Enter") {
+        } else if (how == u"Enter"_s) {
             results->setFocus();
             QTest::keyClick(results, Qt::Key_Return);
-        } else if (how == "Enter in words") {
+        } else if (how == u"Enter in words"_s) {
             QTest::keyClick(f.control("edWoorden"), Qt::Key_Return);
-        } else if (how == "Down") {
+        } else if (how == u"Down"_s) {
             QTest::keyClick(f.control("edWoorden"), Qt::Key_Down);
             QCOMPARE(QApplication::focusWidget(), results);
             QTest::keyClick(results, Qt::Key_Enter);
         } else {
             Click(f.zoeken, "btOpenen");
         }
-        QCOMPARE(f.window->deckId(), 1);
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
         QCOMPARE(f.slotCards(), SpreadOf(11, 2, 3));
         QVERIFY(f.app->spreadSaved());
         QVERIFY(f.zoeken->isVisible());
@@ -252,11 +252,11 @@ private slots:
         QVERIFY(f.startSearch());
         QVERIFY(f.openSearch());
         const QList<int> before = f.slotCards();
-        f.typeWords("geschreven");
+        f.typeWords(u"geschreven"_s);
         QCOMPARE(f.found(), QList<int>{5});
         QTest::keyClick(f.control("edWoorden"), Qt::Key_Return);
         QCOMPARE(f.scripted.dialogs.shown.size(), 1);
-        QVERIFY(f.scripted.dialogs.shown.first().startsWith("error: "));
+        QVERIFY(f.scripted.dialogs.shown.first().startsWith(u"error: "_s));
         QCOMPARE(f.slotCards(), before);
         QVERIFY(!f.app->spreadSaved());
     }
@@ -294,8 +294,9 @@ private slots:
                 next = next->nextInFocusChain();
             order << next->objectName();
         }
-        QCOMPARE(order, (QStringList{"edWoorden", "cbKaart", "cbDeck", "edVan", "edTot",
-                                     "lvResultaten", "btOpenen", "btSluiten"}));
+        QCOMPARE(order,
+                 (QStringList{u"edWoorden"_s, u"cbKaart"_s, u"cbDeck"_s, u"edVan"_s, u"edTot"_s,
+                              u"lvResultaten"_s, u"btOpenen"_s, u"btSluiten"_s}));
         QTest::keyClick(f.control("cbDeck"), Qt::Key_Escape);
         QVERIFY(!f.zoeken->isVisible());
 
@@ -310,16 +311,16 @@ private slots:
         SearchFixture f;
         QVERIFY(f.startSearch());
         QVERIFY(f.openSearch());
-        f.scripted.dialogs.inputs.enqueue(QString("Nieuw en financieel"));
+        f.scripted.dialogs.inputs.enqueue(u"Nieuw en financieel"_s);
         Press(f.window, "btBewaren");
-        f.typeWords("financi");
+        f.typeWords(u"financi"_s);
         QCOMPARE(f.found(), (QList<int>{0, 3, 6}));
 
         // Deleting a line in the history window takes it out of the results too.
         f.clickRow(0);
         f.press("btWisSel");
         QCOMPARE(f.found(), (QList<int>{2, 5}));
-        QCOMPARE(f.count(), "2 lezingen gevonden (van 6).");
+        QCOMPARE(f.count(), u"2 lezingen gevonden (van 6)."_s);
     }
 
     void exportWritesTheChosenFormat_data()
@@ -345,11 +346,11 @@ private slots:
         f.menuAction("acExporteren")->trigger();
         QCOMPARE(f.scripted.dialogs.shown.size(), 2);
         QCOMPARE(f.scripted.dialogs.shown[0],
-                 "save: MorvelLijst.txt exporteren | " + f.path("MorvelLijst.csv")
-                     + " | CSV (*.csv);CSV voor Excel (*.csv);JSON (*.json)");
-        QCOMPARE(f.scripted.dialogs.shown[1], "message: MorvelLijst.txt is geëxporteerd naar "
+                 u"save: MorvelLijst.txt exporteren | "_s + f.path(u"MorvelLijst.csv"_s)
+                     + u" | CSV (*.csv);CSV voor Excel (*.csv);JSON (*.json)"_s);
+        QCOMPARE(f.scripted.dialogs.shown[1], u"message: MorvelLijst.txt is geëxporteerd naar "_s
                                                   + QDir::toNativeSeparators(f.path(written))
-                                                  + ".");
+                                                  + u"."_s);
         const QByteArray bytes = ReadBytes(f.path(written));
         if (filter == 2) {
             QCOMPARE(*ReadExportedLines(bytes), kHistory);
@@ -364,20 +365,20 @@ private slots:
         SearchFixture f;
         QVERIFY(f.startSearch(kHistory.mid(0, 4)));
         QVERIFY(f.openSearch());
-        WriteBytes(f.path("uit.json"),
+        WriteBytes(f.path(u"uit.json"_s),
                    ExportHistory(TextList{kHistory}, ExportFormat::Json, {}, HistoryDateReader()));
         for (const char *said : {"message: 2 lezingen toegevoegd.",
                                  "message: Niets toegevoegd: alle lezingen staan er al."}) {
             f.scripted.dialogs.shown.clear();
-            f.scripted.dialogs.files.enqueue(ChosenFile{f.path("uit.json"), 0});
+            f.scripted.dialogs.files.enqueue(ChosenFile{f.path(u"uit.json"_s), 0});
             f.menuAction("acImporteren")->trigger();
             QCOMPARE(f.scripted.dialogs.shown,
-                     (QStringList{"open: Lezingen importeren | " + f.folder.path()
-                                      + " | JSON-export (*.json);Alle bestanden (*)",
-                                  said}));
+                     (QStringList{u"open: Lezingen importeren | "_s + f.folder.path()
+                                      + u" | JSON-export (*.json);Alle bestanden (*)"_s,
+                                  QString::fromUtf8(said)}));
             QCOMPARE(f.history(), Bytes(kHistory));
             QCOMPARE(f.shownLines(), kHistory);
-            QCOMPARE(f.caption("lbAantal"), "Aantal vragen: 6");
+            QCOMPARE(f.caption("lbAantal"), u"Aantal vragen: 6"_s);
             QCOMPARE(f.found().size(), 6);
         }
         QCOMPARE(f.backup(), Bytes(kHistory.mid(0, 4)));
@@ -407,16 +408,16 @@ private slots:
         SearchFixture f;
         QVERIFY(f.startSearch());
         if (folder)
-            QVERIFY(QDir(f.folder.path()).mkdir("uit.json"));
+            QVERIFY(QDir(f.folder.path()).mkdir(u"uit.json"_s));
         else
-            WriteBytes(f.path("uit.json"), "01.jan.26 (los) [0] 01 02 03\r\n");
+            WriteBytes(f.path(u"uit.json"_s), "01.jan.26 (los) [0] 01 02 03\r\n");
         const QStringList before = FilesIn(f.folder.path());
-        f.scripted.dialogs.files.enqueue(ChosenFile{f.path("uit.json"), 2});
+        f.scripted.dialogs.files.enqueue(ChosenFile{f.path(u"uit.json"_s), 2});
         f.menuAction(action.constData())->trigger();
         QCOMPARE(f.scripted.dialogs.shown.size(), 2);
         const QString shown = f.scripted.dialogs.shown[1];
         QVERIFY2(shown.startsWith(
-                     error.replace("uit.json", QDir::toNativeSeparators(f.path("uit.json")))),
+                     error.replace(u"uit.json"_s, QDir::toNativeSeparators(f.path(u"uit.json"_s)))),
                  qPrintable(shown));
         QCOMPARE(FilesIn(f.folder.path()), before);
         QCOMPARE(f.history(), Bytes(kHistory));

@@ -11,6 +11,7 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,7 +34,7 @@ private slots:
         const QByteArray ansi = "Liefde \x80 \xE9\xE9n";
         QTest::addRow("Windows-1252")
             << ansi + "\r\nb\r\n"
-            << QStringList{kEuroE, "b"} << int(TextEncoding::Windows1252) << ansi + "\r\nb\r\n";
+            << QStringList{kEuroE, u"b"_s} << int(TextEncoding::Windows1252) << ansi + "\r\nb\r\n";
         // Where Windows-1252 is Latin-1, and where one line further on it is not.
         QTest::addRow("Latin-1 letters")
             << QByteArray("De Magi\xEBr \xE9\xE9n\r\n")
@@ -43,15 +44,15 @@ private slots:
             << QByteArray("\xE9\xE9n\r\n\xEB \x80\r\n")
             << QStringList{QString::fromUtf8("één"), QString::fromUtf8("ë €")}
             << int(TextEncoding::Windows1252) << QByteArray("\xE9\xE9n\r\n\xEB \x80\r\n");
-        QTest::addRow("LF only") << QByteArray("a\nb\n") << QStringList{"a", "b"}
+        QTest::addRow("LF only") << QByteArray("a\nb\n") << QStringList{u"a"_s, u"b"_s}
                                  << int(TextEncoding::Windows1252) << QByteArray("a\r\nb\r\n");
-        QTest::addRow("CR only") << QByteArray("a\rb\r") << QStringList{"a", "b"}
+        QTest::addRow("CR only") << QByteArray("a\rb\r") << QStringList{u"a"_s, u"b"_s}
                                  << int(TextEncoding::Windows1252) << QByteArray("a\r\nb\r\n");
         QTest::addRow("mixed, empty lines kept")
-            << QByteArray("a\r\r\nb\n\nc") << QStringList{"a", "", "b", "", "c"}
+            << QByteArray("a\r\r\nb\n\nc") << QStringList{u"a"_s, u""_s, u"b"_s, u""_s, u"c"_s}
             << int(TextEncoding::Windows1252) << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n");
         QTest::addRow("no final line break")
-            << QByteArray("a\r\nb") << QStringList{"a", "b"} << int(TextEncoding::Windows1252)
+            << QByteArray("a\r\nb") << QStringList{u"a"_s, u"b"_s} << int(TextEncoding::Windows1252)
             << QByteArray("a\r\nb\r\n");
         QTest::addRow("empty file")
             << QByteArray() << QStringList{} << int(TextEncoding::Windows1252) << QByteArray();
@@ -69,7 +70,7 @@ private slots:
         QTest::addRow("UTF-16 LE with BOM") << QByteArray("\xFF\xFE"
                                                           "a\0\r\0\n\0",
                                                           8)
-                                            << QStringList{"a"} << int(TextEncoding::Utf16LeBom)
+                                            << QStringList{u"a"_s} << int(TextEncoding::Utf16LeBom)
                                             << QByteArray("\xFF\xFE"
                                                           "a\0\r\0\n\0",
                                                           8);
@@ -89,8 +90,8 @@ private slots:
             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                           "a\r\n");
         QTest::addRow("UTF-16 BE with BOM")
-            << QByteArray("\xFE\xFF\0a\0\n", 6) << QStringList{"a"} << int(TextEncoding::Utf16BeBom)
-            << QByteArray("\xFE\xFF\0a\0\r\0\n", 8);
+            << QByteArray("\xFE\xFF\0a\0\n", 6) << QStringList{u"a"_s}
+            << int(TextEncoding::Utf16BeBom) << QByteArray("\xFE\xFF\0a\0\r\0\n", 8);
     }
     void readAndWriteBack()
     {
@@ -100,26 +101,26 @@ private slots:
         QFETCH(QByteArray, written);
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        WriteBytes(store.path("lijst.txt"), bytes);
+        WriteBytes(store.path(u"lijst.txt"_s), bytes);
 
-        const Result<TextList> read = store.read("lijst.txt");
+        const Result<TextList> read = store.read(u"lijst.txt"_s);
         QVERIFY2(read, qPrintable(read.error()));
         QCOMPARE(read->lines, lines);
         QCOMPARE(int(read->encoding), encoding);
-        QVERIFY(WriteList(store, "lijst.txt", *read));
-        QCOMPARE(ReadBytes(store.path("lijst.txt")), written);
+        QVERIFY(WriteList(store, u"lijst.txt"_s, *read));
+        QCOMPARE(ReadBytes(store.path(u"lijst.txt"_s)), written);
     }
 
     void aCharacterBeyondWindows1252IsWrittenAsUtf8()
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(
-            WriteList(store, "lijst.txt", TextList{{"a", kSnowman}, TextEncoding::Windows1252}));
-        QCOMPARE(ReadBytes(store.path("lijst.txt")), "\xEF\xBB\xBF"
-                                                     "a\r\n"
-                                                         + kSnowman.toUtf8() + "\r\n");
-        QCOMPARE(store.read("lijst.txt")->lines, (QStringList{"a", kSnowman}));
+        QVERIFY(WriteList(store, u"lijst.txt"_s,
+                          TextList{{u"a"_s, kSnowman}, TextEncoding::Windows1252}));
+        QCOMPARE(ReadBytes(store.path(u"lijst.txt"_s)), "\xEF\xBB\xBF"
+                                                        "a\r\n"
+                                                            + kSnowman.toUtf8() + "\r\n");
+        QCOMPARE(store.read(u"lijst.txt"_s)->lines, (QStringList{u"a"_s, kSnowman}));
     }
 
     void unreadableMarkedTextIsRefused_data()
@@ -137,44 +138,44 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        WriteBytes(store.path("MorvelLijst.txt"), bytes);
-        const Result<TextList> read = store.read("MorvelLijst.txt");
+        WriteBytes(store.path(u"MorvelLijst.txt"_s), bytes);
+        const Result<TextList> read = store.read(u"MorvelLijst.txt"_s);
         QVERIFY(!read);
-        QVERIFY2(read.error().startsWith("MorvelLijst.txt kan niet gelezen worden: "),
+        QVERIFY2(read.error().startsWith(u"MorvelLijst.txt kan niet gelezen worden: "_s),
                  qPrintable(read.error()));
         // Nothing could be appended to it either: the file stays as it is.
-        QVERIFY(!AppendHistoryLine(store, "nieuw"));
-        QCOMPARE(ReadBytes(store.path("MorvelLijst.txt")), bytes);
+        QVERIFY(!AppendHistoryLine(store, u"nieuw"_s));
+        QCOMPARE(ReadBytes(store.path(u"MorvelLijst.txt"_s)), bytes);
     }
 
     void aFolderWhereTheFileShouldBe()
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(QDir(folder.path()).mkdir("MorvelLijst.txt"));
-        QVERIFY(store.exists("MorvelLijst.txt"));
-        QVERIFY(store.read("MorvelLijst.txt")
+        QVERIFY(QDir(folder.path()).mkdir(u"MorvelLijst.txt"_s));
+        QVERIFY(store.exists(u"MorvelLijst.txt"_s));
+        QVERIFY(store.read(u"MorvelLijst.txt"_s)
                     .error()
-                    .startsWith("MorvelLijst.txt kan niet gelezen worden: "));
-        const Status written = WriteList(store, "MorvelLijst.txt", TextList{{"a"}});
+                    .startsWith(u"MorvelLijst.txt kan niet gelezen worden: "_s));
+        const Status written = WriteList(store, u"MorvelLijst.txt"_s, TextList{{u"a"_s}});
         QVERIFY(!written);
-        QVERIFY2(written.error().startsWith("MorvelLijst.txt kan niet bewaard worden: "),
+        QVERIFY2(written.error().startsWith(u"MorvelLijst.txt kan niet bewaard worden: "_s),
                  qPrintable(written.error()));
-        QVERIFY(QFileInfo(store.path("MorvelLijst.txt")).isDir());
-        QCOMPARE(FilesIn(folder.path()), QStringList{"MorvelLijst.txt"});
+        QVERIFY(QFileInfo(store.path(u"MorvelLijst.txt"_s)).isDir());
+        QCOMPARE(FilesIn(folder.path()), QStringList{u"MorvelLijst.txt"_s});
     }
 
     void aPathThroughARegularFile()
     {
         QTemporaryDir folder;
-        WriteBytes(folder.filePath("plain"), "x");
-        const TextListStore store(folder.filePath("plain"));
-        QVERIFY(!store.exists("MorvelLijst.txt"));
-        const Status written = WriteList(store, "MorvelLijst.txt", TextList{{"a"}});
+        WriteBytes(folder.filePath(u"plain"_s), "x");
+        const TextListStore store(folder.filePath(u"plain"_s));
+        QVERIFY(!store.exists(u"MorvelLijst.txt"_s));
+        const Status written = WriteList(store, u"MorvelLijst.txt"_s, TextList{{u"a"_s}});
         QVERIFY(!written);
-        QVERIFY2(written.error().startsWith("MorvelLijst.txt kan niet bewaard worden: "),
+        QVERIFY2(written.error().startsWith(u"MorvelLijst.txt kan niet bewaard worden: "_s),
                  qPrintable(written.error()));
-        QCOMPARE(ReadBytes(folder.filePath("plain")), QByteArray("x"));
+        QCOMPARE(ReadBytes(folder.filePath(u"plain"_s)), QByteArray("x"));
     }
 
     // A full disk, as root meets it too: the child may not grow any file beyond the room
@@ -194,9 +195,10 @@ private slots:
         WriteBytes(store.path(kHistoryFileName), history);
         WriteBytes(store.path(kHistoryBackupName), history);
 
-        QVERIFY(SucceedsUnderFileSizeLimit(room, [&store] {
-            const Status saved = AppendHistoryLine(store, "09.dec.26 (b) [0] 04 05 06");
-            return !saved && saved.error().startsWith("MorvelLijst.txt kan niet bewaard worden: ");
+        QVERIFY(SucceedsUnderFileSizeLimit(static_cast<rlim_t>(room), [&store] {
+            const Status saved = AppendHistoryLine(store, u"09.dec.26 (b) [0] 04 05 06"_s);
+            return !saved
+                   && saved.error().startsWith(u"MorvelLijst.txt kan niet bewaard worden: "_s);
         }));
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)), history);
         QCOMPARE(ReadBytes(store.path(kHistoryBackupName)), history);
@@ -213,9 +215,9 @@ private slots:
         WriteBytes(store.path(kHistoryFileName), history);
         QVERIFY(QDir(folder.path()).mkdir(kHistoryBackupName));
 
-        const Status saved = AppendHistoryLine(store, "09.dec.26 (b) [0] 04 05 06");
+        const Status saved = AppendHistoryLine(store, u"09.dec.26 (b) [0] 04 05 06"_s);
         QVERIFY(!saved);
-        QVERIFY2(saved.error().startsWith("MorvelLijst.bak kan niet bewaard worden: "),
+        QVERIFY2(saved.error().startsWith(u"MorvelLijst.bak kan niet bewaard worden: "_s),
                  qPrintable(saved.error()));
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)), history);
         QCOMPARE(FilesIn(folder.path()), (QStringList{kHistoryBackupName, kHistoryFileName}));
@@ -225,8 +227,8 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(AppendHistoryLine(store, "a"));
-        QVERIFY(AppendHistoryLine(store, "b"));
+        QVERIFY(AppendHistoryLine(store, u"a"_s));
+        QVERIFY(AppendHistoryLine(store, u"b"_s));
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)), QByteArray("a\r\nb\r\n"));
         QCOMPARE(ReadBytes(store.path(kHistoryBackupName)), QByteArray("a\r\nb\r\n"));
     }
@@ -239,17 +241,17 @@ private slots:
         QTemporaryDir folder;
         const TextListStore store(folder.path());
         WriteBytes(store.path(kHistoryFileName), "a\r\n");
-        for (const QString &name :
-             {kHistoryFileName + ".morvelin-nieuw", kHistoryFileName + ".morvelin-nieuw.AbCdEf",
-              kHistoryBackupName + ".morvelin-nieuw"})
+        for (const QString &name : {kHistoryFileName + u".morvelin-nieuw"_s,
+                                    kHistoryFileName + u".morvelin-nieuw.AbCdEf"_s,
+                                    kHistoryBackupName + u".morvelin-nieuw"_s})
             WriteBytes(store.path(name), "a\r\nweg\r\n");
-        WriteBytes(store.path(kHistoryFileName + ".backup"), "eigen kopie\r\n");
+        WriteBytes(store.path(kHistoryFileName + u".backup"_s), "eigen kopie\r\n");
 
-        QVERIFY(AppendHistoryLine(store, "b"));
+        QVERIFY(AppendHistoryLine(store, u"b"_s));
         QCOMPARE(ReadBytes(store.path(kHistoryFileName)), QByteArray("a\r\nb\r\n"));
         QCOMPARE(ReadBytes(store.path(kHistoryBackupName)), QByteArray("a\r\nb\r\n"));
-        QCOMPARE(FilesIn(folder.path()),
-                 (QStringList{kHistoryBackupName, kHistoryFileName, kHistoryFileName + ".backup"}));
+        QCOMPARE(FilesIn(folder.path()), (QStringList{kHistoryBackupName, kHistoryFileName,
+                                                      kHistoryFileName + u".backup"_s}));
     }
 
     // A diary kept private stays private, and one kept elsewhere through a link stays there.
@@ -257,8 +259,8 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(QDir(folder.path()).mkdir("elders"));
-        const QString kept = folder.filePath("elders/MorvelLijst.txt");
+        QVERIFY(QDir(folder.path()).mkdir(u"elders"_s));
+        const QString kept = folder.filePath(u"elders/MorvelLijst.txt"_s);
         WriteBytes(kept, "a\r\n");
         // The mode is what the write must carry over, not a way to make it fail: the
         // write succeeds, as root too, and the failed writes are tested elsewhere.
@@ -266,12 +268,12 @@ private slots:
         QVERIFY(QFile::setPermissions(kept, ownerOnly));
         QVERIFY(QFile::link(kept, store.path(kHistoryFileName)));
 
-        QVERIFY(AppendHistoryLine(store, "b"));
+        QVERIFY(AppendHistoryLine(store, u"b"_s));
         QVERIFY(QFileInfo(store.path(kHistoryFileName)).isSymLink());
         QCOMPARE(ReadBytes(kept), QByteArray("a\r\nb\r\n"));
         // Owner, group and others; the "user" bits repeat the owner's for us.
         QCOMPARE(QFile::permissions(kept) & 0x7077, ownerOnly);
-        QCOMPARE(FilesIn(folder.filePath("elders")), QStringList{"MorvelLijst.txt"});
+        QCOMPARE(FilesIn(folder.filePath(u"elders"_s)), QStringList{u"MorvelLijst.txt"_s});
     }
 
     // A save adds its line to the bytes as they are where they are already as written,
@@ -329,10 +331,10 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(store.remove("weg.bak"));
-        WriteBytes(store.path("weg.bak"), "x");
-        QVERIFY(store.remove("weg.bak"));
-        QVERIFY(!store.exists("weg.bak"));
+        QVERIFY(store.remove(u"weg.bak"_s));
+        WriteBytes(store.path(u"weg.bak"_s), "x");
+        QVERIFY(store.remove(u"weg.bak"_s));
+        QVERIFY(!store.exists(u"weg.bak"_s));
     }
 };
 

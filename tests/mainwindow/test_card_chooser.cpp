@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::AppFixture;
 
 namespace {
@@ -46,21 +47,21 @@ private slots:
         AppFixture f;
         QVERIFY(f.open(5, 12, 52));
         CardChooser *combo = f.chooser(chooser);
-        if (how == "typed") {
+        if (how == u"typed"_s) {
             QTest::keyClick(f.chooser(1), Qt::Key_Tab);
             FirstShownCharacter(combo);
-            QTest::keyClicks(combo, "67");
-        } else if (how == "down") {
+            QTest::keyClicks(combo, u"67"_s);
+        } else if (how == u"down"_s) {
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Down);
-        } else if (how == "mouse") {
+        } else if (how == u"mouse"_s) {
             combo->showPopup();
             QAbstractItemView *list = combo->view();
             const QRect item = list->visualRect(list->model()->index(6, 0));
             // A release right after the list opens is taken as the end of the opening click.
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        } else if (how == "tab") {
+        } else if (how == u"tab"_s) {
             QTest::keyClick(f.chooser(1), Qt::Key_Tab);
         } else {
             f.chooser(2)->setFocus();
@@ -78,9 +79,9 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(32, 62, 30));
-        QTest::keyClicks(QApplication::focusWidget(), "15");
-        QCOMPARE(f.chooser(1)->currentText(), "15) De Duivel");
-        QCOMPARE(f.window->spread().card(1), 15);
+        QTest::keyClicks(QApplication::focusWidget(), u"15"_s);
+        QCOMPARE(f.chooser(1)->currentText(), u"15) De Duivel"_s);
+        QCOMPARE(f.window->spread().card(1).number(), 15);
         QCOMPARE(FirstShownCharacter(f.chooser(1)), 0);
     }
 
@@ -97,7 +98,7 @@ private slots:
         QFETCH(int, deck);
         AppFixture f;
         QVERIFY(f.open());
-        f.chooseDeck(deck);
+        f.chooseDeck(DeckId(deck));
         for (int k = 1; k <= 4; ++k) {
             CardChooser *combo = f.chooser(k);
             combo->showPopup();
@@ -125,21 +126,21 @@ private slots:
         QFETCH(int, key);
         AppFixture f;
         QVERIFY(f.open(1, 2, 3));
-        f.type(1, "1");
-        QCOMPARE(f.chooser(1)->currentText(), "10) Rad v Fortuin");
+        f.type(1, u"1"_s);
+        QCOMPARE(f.chooser(1)->currentText(), u"10) Rad v Fortuin"_s);
         QSignalSpy refreshes(f.window, &TForm1::spreadChanged);
 
         QTest::keyClick(f.chooser(1), Qt::Key(key));
-        QCOMPARE(f.chooser(1)->currentText(), "1");
+        QCOMPARE(f.chooser(1)->currentText(), u"1"_s);
         QTest::keyClick(f.chooser(1), Qt::Key_Backspace);
-        QCOMPARE(f.chooser(1)->currentText(), "");
+        QCOMPARE(f.chooser(1)->currentText(), u""_s);
         QCOMPARE(refreshes.count(), 0);
-        QCOMPARE(f.window->spread().card(1), 10);
+        QCOMPARE(f.window->spread().card(1).number(), 10);
 
         // Typing again completes again.
-        QTest::keyClicks(f.chooser(1), "23");
-        QCOMPARE(f.chooser(1)->currentText(), "23) Staven Heer");
-        QCOMPARE(f.window->spread().card(1), 23);
+        QTest::keyClicks(f.chooser(1), u"23"_s);
+        QCOMPARE(f.chooser(1)->currentText(), u"23) Staven Heer"_s);
+        QCOMPARE(f.window->spread().card(1).number(), 23);
     }
 
     // Leaving a chooser whose text was cut back shows the card it holds again.
@@ -147,12 +148,12 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(1, 2, 3));
-        f.type(1, "1");
+        f.type(1, u"1"_s);
         QTest::keyClick(f.chooser(1), Qt::Key_Backspace);
         QTest::keyClick(f.chooser(1), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.chooser(2));
-        QCOMPARE(f.chooser(1)->currentText(), "10) Rad v Fortuin");
-        QCOMPARE(f.window->spread().card(1), 10);
+        QCOMPARE(f.chooser(1)->currentText(), u"10) Rad v Fortuin"_s);
+        QCOMPARE(f.window->spread().card(1).number(), 10);
     }
 };
 

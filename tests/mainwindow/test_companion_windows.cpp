@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::AppFixture;
 using morvelin::test::FindControl;
 
@@ -86,10 +87,10 @@ private slots:
         QVERIFY(box->isVisible());
         QVERIFY(box->testAttribute(Qt::WA_WState_Visible));
         QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(box->windowTitle(), "Magic Card");
+        QCOMPARE(box->windowTitle(), u"Magic Card"_s);
         QCOMPARE(box->size(), QSize(118, 178));
-        QCOMPARE(box->magicLabel()->text(), "Munten Vijf");
-        QCOMPARE(box->magicIcon()->toolTip(), "Zorgen");
+        QCOMPARE(box->magicLabel()->text(), u"Munten Vijf"_s);
+        QCOMPARE(box->magicIcon()->toolTip(), u"Zorgen"_s);
         QVERIFY(box->magicIcon()->hasPicture());
         QTRY_COMPARE(QApplication::activeWindow(), box);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
@@ -155,7 +156,7 @@ private slots:
         QFETCH(int, mode);
         AppFixture f;
         QVERIFY(f.open());
-        f.chooseDeck(deck);
+        f.chooseDeck(DeckId(deck));
         if (letter == 'R')
             f.window->setLabelMode(LabelMode::Keyword);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
@@ -170,7 +171,7 @@ private slots:
         f.scripted.random.numbers = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::keyClick(f.chooser(2), Qt::Key_Return);
         QCOMPARE(f.window->labelMode(), LabelMode::Keyword);
-        QCOMPARE(f.label(1)->text(), "Handelen");
+        QCOMPARE(f.label(1)->text(), u"Handelen"_s);
         QCOMPARE(f.label(1)->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
 
@@ -178,9 +179,10 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open());
-        const QStringList expected = {
-            "ComboBox2",      "ComboBox3",        "ComboBox4", "btOpenen",   "btBewaren",
-            "btRndTrefwoord", "RadioGroup1Item1", "btBigImg",  "cbDriehoek", "btPenta"};
+        const QStringList expected = {u"ComboBox2"_s,        u"ComboBox3"_s, u"ComboBox4"_s,
+                                      u"btOpenen"_s,         u"btBewaren"_s, u"btRndTrefwoord"_s,
+                                      u"RadioGroup1Item1"_s, u"btBigImg"_s,  u"cbDriehoek"_s,
+                                      u"btPenta"_s};
         f.click("btPlus");
         f.chooser(1)->setFocus();
         QStringList visited;
@@ -195,11 +197,11 @@ private slots:
     void standardButtonsAreDutch()
     {
         SetUpApplication(*qApp);
-        QCOMPARE(QApplication::applicationName(), "Morvelin");
+        QCOMPARE(QApplication::applicationName(), u"Morvelin"_s);
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        QCOMPARE(box.button(QMessageBox::Ok)->text(), "OK");
-        QCOMPARE(box.button(QMessageBox::Cancel)->text(), "Annuleren");
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), u"OK"_s);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Annuleren"_s);
     }
 
     // Every window carries the program's icon: the icon theme's where one is installed,
@@ -255,7 +257,7 @@ private slots:
         f.click("btHelp1");
         THelpInfo *help = &f.app->helpInfo();
         QVERIFY(help->isVisible());
-        QCOMPARE(help->windowTitle(), "Help Info");
+        QCOMPARE(help->windowTitle(), u"Help Info"_s);
         QCOMPARE(help->size(), QSize(471, 600));
         QTRY_COMPARE(QApplication::activeWindow(), help);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -303,7 +305,7 @@ private slots:
         auto *insight = TopLevel<TInzicht>();
         auto *search = TopLevel<TZoeken>();
         QVERIFY(analysis && insight && search);
-        analysis->showAnalysis();
+        analysis->showAnalysis(QString());
         QVERIFY(analysis->isVisible());
         QCOMPARE(analysis->size(), QSize(468, 520));
         insight->showInsight(QString());
@@ -317,41 +319,41 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s.app->form1()));
         QTest::qWait(20);
         s.app->form1().btPentaClick();
-        QCOMPARE(form3->findChildren<QComboBox *>("Box5").size(), 1);
-        QCOMPARE(help->findChildren<QPlainTextEdit *>("Memo1").size(), 1);
+        QCOMPARE(form3->findChildren<QComboBox *>(u"Box5"_s).size(), 1);
+        QCOMPARE(help->findChildren<QPlainTextEdit *>(u"Memo1"_s).size(), 1);
     }
 
     // The lines the help text must hold exactly, in their order.
     void helpText()
     {
         const QStringList lines = HelpText().split(QLatin1Char('\n'));
-        const QStringList headings = {"Kies een kaart:",
-                                      "Pentagram:",
-                                      "Bewaren:",
-                                      "Bewaren / Openen vd Herziene Versie:",
-                                      "Sneltoetsen:",
-                                      "Telling:",
-                                      "Info gebruikte waarden:",
-                                      "Bronnen:",
-                                      "History:"};
+        const QStringList headings = {u"Kies een kaart:"_s,
+                                      u"Pentagram:"_s,
+                                      u"Bewaren:"_s,
+                                      u"Bewaren / Openen vd Herziene Versie:"_s,
+                                      u"Sneltoetsen:"_s,
+                                      u"Telling:"_s,
+                                      u"Info gebruikte waarden:"_s,
+                                      u"Bronnen:"_s,
+                                      u"History:"_s};
         qsizetype at = 0;
         for (const QString &heading : headings) {
             const qsizetype found = lines.indexOf(heading, at);
             QVERIFY2(found > at || (at == 0 && found >= 0), qPrintable(heading));
             at = found;
         }
-        const qsizetype keys = lines.indexOf("Sneltoetsen:");
+        const qsizetype keys = lines.indexOf(u"Sneltoetsen:"_s);
         QCOMPARE(lines.mid(keys + 1, 8),
-                 (QStringList{"  Pijltoetsen: spring naar volgende keuzevak.",
-                              "  Numblock [+] toets: wisselt tussen 4 of 10 kaarten,",
-                              "  Pijltoets up-down: blader door bewaarde leggingen.",
-                              "  Spatiebalk: toont/sluit MagicCard.", "  Esc= Stoppen.",
-                              "  Alt + Onderstreepte Letter op de knoppen / keuzerondjes",
-                              "  Houdt de muis boven een kaart voor info!!", ""}));
-        const qsizetype counting = lines.indexOf("Telling:");
-        QCOMPARE(lines[counting + 1], "  De 4e Kaart = Totaal van eerste drie kaarten (-78)");
+                 (QStringList{u"  Pijltoetsen: spring naar volgende keuzevak."_s,
+                              u"  Numblock [+] toets: wisselt tussen 4 of 10 kaarten,"_s,
+                              u"  Pijltoets up-down: blader door bewaarde leggingen."_s,
+                              u"  Spatiebalk: toont/sluit MagicCard."_s, u"  Esc= Stoppen."_s,
+                              u"  Alt + Onderstreepte Letter op de knoppen / keuzerondjes"_s,
+                              u"  Houdt de muis boven een kaart voor info!!"_s, u""_s}));
+        const qsizetype counting = lines.indexOf(u"Telling:"_s);
+        QCOMPARE(lines[counting + 1], u"  De 4e Kaart = Totaal van eerste drie kaarten (-78)"_s);
         QCOMPARE(lines[counting + 8],
-                 "   bv.: 88 wordt 8+8 = 16. Alleen het totaal + optelling wordt vermeld.");
+                 u"   bv.: 88 wordt 8+8 = 16. Alleen het totaal + optelling wordt vermeld."_s);
         for (const char *line :
              {"  begin met een 0 voor kaartnummers 1 t/m 9",
               "  Er zijn 8 unieke trefwoorden per kaart die dus ook niet bij",
@@ -361,7 +363,7 @@ private slots:
               "  Goddelijke Driehoek: Vuur > Water > Lucht > Aarde +  H-V-R-P > 1-10",
               "  Pentagram: Naar eigen inzicht."})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
-        QVERIFY(lines[lines.indexOf("Bronnen:") + 1].startsWith("  "));
+        QVERIFY(lines[lines.indexOf(u"Bronnen:"_s) + 1].startsWith(u"  "_s));
     }
 };
 

@@ -60,6 +60,33 @@ private slots:
         QTest::keyClick(inner, Qt::Key_Control);
         QCOMPARE(previewed, 2);
     }
+
+    // The windows share one filter: each sees its own keys only, for as long as it
+    // previews them, and a window that stops leaves the others as they were.
+    void eachWindowPreviewsItsOwnKeys()
+    {
+        QWidget first;
+        QWidget second;
+        QWidget without;
+        QStringList previewed;
+        auto *firstPreview = new KeyPreview(&first, [&](QKeyEvent *key) {
+            previewed << QStringLiteral("first %1").arg(key->text());
+            return false;
+        });
+        KeyPreview secondPreview(&second, [&](QKeyEvent *key) {
+            previewed << QStringLiteral("second %1").arg(key->text());
+            // Kept from the control: it must not travel on to another window's preview.
+            return true;
+        });
+        QTest::keyClick(&first, Qt::Key_A);
+        QTest::keyClick(&second, Qt::Key_B);
+        QTest::keyClick(&without, Qt::Key_C);
+        delete firstPreview;
+        QTest::keyClick(&first, Qt::Key_D);
+        QTest::keyClick(&second, Qt::Key_E);
+        QCOMPARE(previewed, (QStringList{QStringLiteral("first a"), QStringLiteral("second b"),
+                                         QStringLiteral("second e")}));
+    }
 };
 
 QTEST_MAIN(TestKeyPreview)

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::AppFixture;
 
 namespace {
@@ -20,15 +21,15 @@ namespace {
 const char *const kSideButtons[] = {"btHelp1", "btOmsch", "btBewr", "bt4X", "btMC"};
 
 // The names and keywords of the Rider Waite spread 1, 2, 3 and its Magic Card, Munten Vijf.
-const QString kNames10 = " De Magiër + Hogepriesteres + De Keizerin = De Geliefden\r"
+const QString kNames10 = u" De Magiër + Hogepriesteres + De Keizerin = De Geliefden\r"
                          " De Keizerin - De Hogepriester - De Kluizenaar\r"
                          " De Kracht - Gematigdheid - De Dwaas\r"
-                         " MagicCard: Munten Vijf\r\r";
-const QString kKeywords10 = " Leiding + Kennis + Groei = Keuzes\r"
+                         " MagicCard: Munten Vijf\r\r"_s;
+const QString kKeywords10 = u" Leiding + Kennis + Groei = Keuzes\r"
                             " Groei - Orde - Reflectie\r"
                             " Verantwoording - Evenwicht - Optimisme\r"
-                            " MagicCard: Zorgen\r\r";
-const QString kHeading = "Rider-Waite tarot voor 9-12-2026: \r";
+                            " MagicCard: Zorgen\r\r"_s;
+const QString kHeading = u"Rider-Waite tarot voor 9-12-2026: \r"_s;
 
 } // namespace
 
@@ -40,23 +41,23 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(1, 2, 3));
-        QCOMPARE(f.window->windowTitle(), "Morvelin - Herziene Versie 2.2");
+        QCOMPARE(f.window->windowTitle(), u"Morvelin - Herziene Versie 2.2"_s);
         QCOMPARE(f.window->size(), QSize(498, 202));
         QCOMPARE(f.slotCards(), (QList<int>{1, 2, 3, 6, 3, 5, 9, 8, 14, 22}));
-        QCOMPARE(f.chooser(1)->currentText(), "01) De Magiër");
-        QCOMPARE(f.chooser(4)->currentText(), "Rider Waite Tarot");
+        QCOMPARE(f.chooser(1)->currentText(), u"01) De Magiër"_s);
+        QCOMPARE(f.chooser(4)->currentText(), u"Rider Waite Tarot"_s);
         for (int slot = 1; slot <= kSlotCount; ++slot) {
             QVERIFY(static_cast<PictureBox *>(f.image(slot))->hasPicture());
             QVERIFY(f.label(slot)->isVisible());
         }
-        QCOMPARE(f.label(4)->text(), "De Geliefden");
-        QCOMPARE(f.image(4)->toolTip(), "Keuzes");
+        QCOMPARE(f.label(4)->text(), u"De Geliefden"_s);
+        QCOMPARE(f.image(4)->toolTip(), u"Keuzes"_s);
         for (const char *name : kSideButtons)
             QVERIFY2(f.find(name)->isVisible(), name);
         QVERIFY(f.find("btPlus")->isVisible() && f.find("Shape1")->isVisible());
-        QCOMPARE(f.find<QLabel>("lbOudMc")->text(), "Oud MC: Munten Vijf");
-        QCOMPARE(f.find<QLabel>("lbQuint")->text(), "Quintessence: 73 = 10");
-        QCOMPARE(f.find<QLabel>("lbNieuwMc")->text(), "Nieuw MC: Munten Vijf");
+        QCOMPARE(f.find<QLabel>("lbOudMc")->text(), u"Oud MC: Munten Vijf"_s);
+        QCOMPARE(f.find<QLabel>("lbQuint")->text(), u"Quintessence: 73 = 10"_s);
+        QCOMPARE(f.find<QLabel>("lbNieuwMc")->text(), u"Nieuw MC: Munten Vijf"_s);
         QCOMPARE(QApplication::focusWidget(), f.chooser(1));
         QVERIFY(f.scripted.dialogs.shown.isEmpty());
         QVERIFY(!f.app->spreadSaved());
@@ -76,16 +77,16 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(1, 2, 3));
-        f.type(1, "15");
+        f.type(1, u"15"_s);
         QCOMPARE(f.chooser(1)->currentIndex(), 14);
-        QCOMPARE(f.chooser(1)->currentText(), "15) De Duivel");
+        QCOMPARE(f.chooser(1)->currentText(), u"15) De Duivel"_s);
         QCOMPARE(f.slotCards(), (QList<int>{15, 2, 3, 20, 17, 5, 23, 22, 28, 50}));
-        QCOMPARE(f.label(1)->text(), "De Duivel");
+        QCOMPARE(f.label(1)->text(), u"De Duivel"_s);
 
         // "9" begins no item: the last applied card comes back and nothing is redrawn.
-        f.type(1, "9");
+        f.type(1, u"9"_s);
         QCOMPARE(f.chooser(1)->currentIndex(), 14);
-        QCOMPARE(f.chooser(1)->currentText(), "15) De Duivel");
+        QCOMPARE(f.chooser(1)->currentText(), u"15) De Duivel"_s);
         QCOMPARE(f.slotCards().first(), 15);
         QVERIFY(f.scripted.dialogs.shown.isEmpty());
     }
@@ -94,17 +95,17 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(9, 2, 3));
-        f.chooseDeck(kEtteilla);
-        QCOMPARE(f.chooser(1)->currentText(), "18) De Monnik");
+        f.chooseDeck(DeckId::Etteilla);
+        QCOMPARE(f.chooser(1)->currentText(), u"18) De Monnik"_s);
         QCOMPARE(f.chooser(1)->count(), 78);
-        QCOMPARE(f.chooser(2)->itemText(0), "01) Chaos");
+        QCOMPARE(f.chooser(2)->itemText(0), u"01) Chaos"_s);
         // Etteilla numbers: De Kluizenaar 18, Hogepriesteres 8, De Keizerin 6.
         QCOMPARE(f.slotCards().mid(0, 4), (QList<int>{18, 8, 6, 32}));
         QVERIFY(!f.find("lbNieuwMc")->isVisible());
         QVERIFY(!f.find<QRadioButton>("RadioGroup1Item3")->isEnabled());
 
-        f.chooseDeck(kRiderWaite);
-        QCOMPARE(f.chooser(1)->currentText(), "09) De Kluizenaar");
+        f.chooseDeck(DeckId::RiderWaite);
+        QCOMPARE(f.chooser(1)->currentText(), u"09) De Kluizenaar"_s);
         QCOMPARE(f.slotCards().mid(0, 4), (QList<int>{9, 2, 3, 14}));
         QVERIFY(f.find("lbNieuwMc")->isVisible());
         QVERIFY(f.find<QRadioButton>("RadioGroup1Item3")->isEnabled());
@@ -123,13 +124,13 @@ private slots:
         QFETCH(QString, typed);
         AppFixture f;
         QVERIFY(f.open(10, 2, 3));
-        f.chooseDeck(kEtteilla);
-        QCOMPARE(f.chooser(1)->currentText(), "20) Rad v. Fortuin");
+        f.chooseDeck(DeckId::Etteilla);
+        QCOMPARE(f.chooser(1)->currentText(), u"20) Rad v. Fortuin"_s);
         f.type(1, typed);
         QCOMPARE(f.chooser(1)->currentIndex(), 19);
-        QCOMPARE(f.chooser(1)->currentText(), "20) Rad v. Fortuin");
-        QCOMPARE(f.window->spread().card(1), 20);
-        QCOMPARE(f.label(1)->text(), "Rad v Fortuin");
+        QCOMPARE(f.chooser(1)->currentText(), u"20) Rad v. Fortuin"_s);
+        QCOMPARE(f.window->spread().card(1).number(), 20);
+        QCOMPARE(f.label(1)->text(), u"Rad v Fortuin"_s);
     }
 
     void toggleLayoutTwice()
@@ -142,14 +143,14 @@ private slots:
         QCOMPARE(f.window->size(), QSize(498, 687));
         QCOMPARE(f.find<QScrollArea>("scrollArea")->verticalScrollBarPolicy(),
                  Qt::ScrollBarAlwaysOff);
-        QCOMPARE(f.find<QAbstractButton>("btPlus")->text(), "4K");
+        QCOMPARE(f.find<QAbstractButton>("btPlus")->text(), u"4K"_s);
         for (const char *name : kSideButtons)
             QVERIFY2(!f.find(name)->isVisible(), name);
         QVERIFY(!f.window->isCompactLayout());
 
         f.click("btPlus");
         QCOMPARE(f.window->size(), QSize(498, 202));
-        QCOMPARE(f.find<QAbstractButton>("btPlus")->text(), "10K");
+        QCOMPARE(f.find<QAbstractButton>("btPlus")->text(), u"10K"_s);
         for (const char *name : kSideButtons)
             QVERIFY2(f.find(name)->isVisible(), name);
         QCOMPARE(QApplication::focusWidget(), f.chooser(1));
@@ -168,9 +169,9 @@ private slots:
         for (const char *name : {"btPlus", "Shape1", "Shape2"})
             QVERIFY2(!f.find(name)->isVisible(), name);
         QVERIFY(f.image(8)->isVisible() && f.label(8)->isVisible());
-        QCOMPARE(f.find<QLabel>("lbOudMc")->text(), "Oud MC: De Dwaas");
-        QCOMPARE(f.find<QLabel>("lbQuint")->text(), "Quintessence: 22");
-        QCOMPARE(f.app->aboutBox().magicLabel()->text(), "De Dwaas");
+        QCOMPARE(f.find<QLabel>("lbOudMc")->text(), u"Oud MC: De Dwaas"_s);
+        QCOMPARE(f.find<QLabel>("lbQuint")->text(), u"Quintessence: 22"_s);
+        QCOMPARE(f.app->aboutBox().magicLabel()->text(), u"De Dwaas"_s);
 
         // Off again while no labels are shown: the pictures come back, their labels do not.
         f.click("RadioGroup1Item0");
@@ -179,7 +180,7 @@ private slots:
             QVERIFY(f.image(slot)->isVisible());
             QVERIFY(!f.label(slot)->isVisible());
         }
-        QCOMPARE(f.find<QLabel>("lbOudMc")->text(), "Oud MC: Munten Vijf");
+        QCOMPARE(f.find<QLabel>("lbOudMc")->text(), u"Oud MC: Munten Vijf"_s);
     }
 
     void labelModes_data()
@@ -221,8 +222,8 @@ private slots:
         QVERIFY(f.open(2, 3, 4));
         // Mode 3 is chosen first: it stays selected, though disabled, on the Etteilla deck.
         f.window->setLabelMode(LabelMode(mode));
-        f.chooseDeck(deck);
-        f.type(1, "01");
+        f.chooseDeck(DeckId(deck));
+        f.type(1, u"01"_s);
         QCOMPARE(int(f.window->labelMode()), mode);
         QCOMPARE(f.label(1)->text(), caption);
         QCOMPARE(f.image(1)->toolTip(), hint);
@@ -248,26 +249,26 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.open(1, 2, 3));
-        f.chooseDeck(kThierens);
+        f.chooseDeck(DeckId::Thierens);
         f.scripted.random.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1};
         f.click("btRndTrefwoord");
-        QCOMPARE(f.window->deckId(), kRiderWaite);
+        QCOMPARE(f.window->deckId(), DeckId::RiderWaite);
         QCOMPARE(f.window->labelMode(), LabelMode::Keyword);
         QCOMPARE(f.slotCards().mid(0, 3), (QList<int>{1, 2, 3}));
         // Cards 1, 2, 3, 6, 3, 5, 9, 8, 14, 22, each with the keyword at the position drawn.
-        const QStringList drawn = {"Handelen",   "Wijsheid",   "Talent",    "Relatie",
-                                   "Praktisch",  "Gehoorzaam", "Discretie", "Evenwichtig",
-                                   "Integratie", "Dwaasheid"};
+        const QStringList drawn = {
+            u"Handelen"_s,   u"Wijsheid"_s,  u"Talent"_s,      u"Relatie"_s,    u"Praktisch"_s,
+            u"Gehoorzaam"_s, u"Discretie"_s, u"Evenwichtig"_s, u"Integratie"_s, u"Dwaasheid"_s};
         for (int slot = 1; slot <= kSlotCount; ++slot) {
             QCOMPARE(f.label(slot)->text(), drawn[slot - 1]);
             QCOMPARE(f.label(slot)->palette().color(QPalette::WindowText), QColor(Qt::blue));
         }
         // The clipboard keeps the one-word keywords of the last refresh.
         f.window->bt10XClick();
-        QVERIFY(QGuiApplication::clipboard()->text().contains(" Leiding + Kennis + Groei"));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u" Leiding + Kennis + Groei"_s));
 
-        f.type(2, "02");
-        QCOMPARE(f.label(1)->text(), "Leiding");
+        f.type(2, u"02"_s);
+        QCOMPARE(f.label(1)->text(), u"Leiding"_s);
         QCOMPARE(f.label(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
@@ -279,27 +280,27 @@ private slots:
         QTest::addColumn<QString>("four");
         QTest::addRow("names") << 1 << false << kHeading + kNames10 + kKeywords10
                                << kHeading
-                                      + " De Magiër + Hogepriesteres + De Keizerin = De Geliefden"
+                                      + u" De Magiër + Hogepriesteres + De Keizerin = De Geliefden"
                                         " / mc: Munten Vijf\r"
-                                        " Leiding + Kennis + Groei = Keuzes / mc: Zorgen\r";
+                                        " Leiding + Kennis + Groei = Keuzes / mc: Zorgen\r"_s;
         QTest::addRow("keywords")
             << 2 << false << kHeading + kNames10 + kKeywords10
             << kHeading
-                   + " De Magiër + Hogepriesteres + De Keizerin = De Geliefden"
+                   + u" De Magiër + Hogepriesteres + De Keizerin = De Geliefden"
                      " / mc: Munten Vijf\r"
-                     " Leiding + Kennis + Groei = Keuzes / mc: Zorgen\r";
+                     " Leiding + Kennis + Groei = Keuzes / mc: Zorgen\r"_s;
         QTest::addRow("triangle")
             << 1 << true
             << kHeading
-                   + " De Magiër + Hogepriesteres + De Keizerin\r"
+                   + u" De Magiër + Hogepriesteres + De Keizerin\r"
                      " De Keizerin - De Hogepriester\r De Kracht\r"
                      " MagicCard: De Dwaas\r\r"
                      " Leiding + Kennis + Groei\r Groei - Orde\r"
-                     " Verantwoording\r MagicCard: Optimisme\r\r"
+                     " Verantwoording\r MagicCard: Optimisme\r\r"_s
             << kHeading
-                   + " De Magiër + Hogepriesteres + De Keizerin = De Geliefden"
+                   + u" De Magiër + Hogepriesteres + De Keizerin = De Geliefden"
                      " / mc: De Dwaas\r"
-                     " Leiding + Kennis + Groei = Keuzes / mc: Optimisme\r";
+                     " Leiding + Kennis + Groei = Keuzes / mc: Optimisme\r"_s;
     }
     void exportTexts()
     {
@@ -338,17 +339,17 @@ private slots:
         QFETCH(QSize, size);
         AppFixture f;
         QVERIFY(f.open());
-        f.chooseDeck(deck);
+        f.chooseDeck(DeckId(deck));
         if (full)
             f.click("btPlus");
         f.click("btBigImg");
         const QImage picture = QGuiApplication::clipboard()->image();
         QCOMPARE(picture.size(), size);
         QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "message: Afbeelding is gekopieerd naar Klembord.");
+                 u"message: Afbeelding is gekopieerd naar Klembord."_s);
         // Every control is back as it was: the Etteilla deck keeps its new-count line hidden.
         QVERIFY(f.find("btRnd")->isVisible());
-        QCOMPARE(f.find("lbNieuwMc")->isVisible(), deck != kEtteilla);
+        QCOMPARE(f.find("lbNieuwMc")->isVisible(), DeckId(deck) != DeckId::Etteilla);
         QVERIFY(!f.find("RadioGroup1")->isHidden());
     }
 
@@ -357,12 +358,12 @@ private slots:
         test::ScriptedDialogs dialogs;
         PictureBox box;
         box.resize(108, 147);
-        ShowCardPicture(box, kThierens, 78, dialogs);
+        ShowCardPicture(box, DeckId::Thierens, CardNo(78), dialogs);
         QVERIFY(box.hasPicture());
         QVERIFY(dialogs.shown.isEmpty());
         // Card 0 has no picture: one message, an empty box, and nothing else changes.
-        ShowCardPicture(box, kThierens, 0, dialogs);
-        QCOMPARE(dialogs.shown, QStringList{"message: Deze Kaart Bestaat Niet!"});
+        ShowCardPicture(box, DeckId::Thierens, CardNo(), dialogs);
+        QCOMPARE(dialogs.shown, QStringList{u"message: Deze Kaart Bestaat Niet!"_s});
         QVERIFY(!box.hasPicture());
     }
 

@@ -21,9 +21,9 @@ private slots:
     void cardsShowTwiceThePixels_data()
     {
         QTest::addColumn<DeckId>("deck");
-        QTest::newRow("Rider Waite") << kRiderWaite;
-        QTest::newRow("Etteilla") << kEtteilla;
-        QTest::newRow("Thierens") << kThierens;
+        QTest::newRow("Rider Waite") << DeckId::RiderWaite;
+        QTest::newRow("Etteilla") << DeckId::Etteilla;
+        QTest::newRow("Thierens") << DeckId::Thierens;
     }
 
     void cardsShowTwiceThePixels()

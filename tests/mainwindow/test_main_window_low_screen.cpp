@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::AppFixture;
 
 namespace {
@@ -63,7 +64,7 @@ private slots:
         // Tab brings a control out of view into it.
         f.find("cbDriehoek")->setFocus();
         QTest::keyClick(f.find("cbDriehoek"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), "btPenta");
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"btPenta"_s);
         QVERIFY(viewport.contains(ShownAt(f, "btPenta")));
     }
 

@@ -11,15 +11,16 @@
 #include <QtTest>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-MainSpread CompleteSpread(DeckId deck, CardNo c1, CardNo c2, CardNo c3, bool triangle = false)
+MainSpread CompleteSpread(DeckId deck, int c1, int c2, int c3, bool triangle = false)
 {
     MainSpread spread;
-    spread.setSlotCard(1, deck, c1);
-    spread.setSlotCard(2, deck, c2);
-    spread.setSlotCard(3, deck, c3);
+    spread.setSlotCard(1, deck, CardNo(c1));
+    spread.setSlotCard(2, deck, CardNo(c2));
+    spread.setSlotCard(3, deck, CardNo(c3));
     spread.deriveSlots(deck);
     spread.setMagicCard(deck, spread.count(deck, triangle));
     return spread;
@@ -29,8 +30,8 @@ ExportInputs NumberedInputs()
 {
     ExportInputs inputs;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        inputs.labels[slot - 1] = QStringLiteral("n%1").arg(slot);
-        inputs.hints[slot - 1] = QStringLiteral("k%1").arg(slot);
+        inputs.labels[slot] = QStringLiteral("n%1").arg(slot);
+        inputs.hints[slot] = QStringLiteral("k%1").arg(slot);
     }
     inputs.magicLabel = QStringLiteral("nM");
     inputs.magicHint = QStringLiteral("kM");
@@ -58,8 +59,10 @@ private slots:
         QFETCH(QList<int>, cards);
         test::ScriptedRandom random;
         random.numbers = script;
-        const auto drawn = DrawThreeDifferentCards(random);
-        QCOMPARE(QList<int>(drawn.begin(), drawn.end()), cards);
+        QList<int> drawn;
+        for (const CardNo card : DrawThreeDifferentCards(random))
+            drawn << card.number();
+        QCOMPARE(drawn, cards);
         QVERIFY(random.numbers.isEmpty());
     }
 
@@ -67,29 +70,29 @@ private slots:
     void slotTextsKeepEachDecksAstrology()
     {
         MainSpread spread;
-        spread.setSlotCard(1, kRiderWaite, 1);
-        QCOMPARE(spread.texts(1).rwsAstro, "Mercury");
-        spread.setSlotCard(1, kThierens, 1);
-        QCOMPARE(spread.texts(1).name, "De Magiër");
-        QCOMPARE(spread.texts(1).keyword, "Persoonlijkheid");
-        QCOMPARE(spread.texts(1).thierensAstro, "Ram");
-        QCOMPARE(spread.texts(1).rwsAstro, "Mercury");
-        spread.setSlotCard(1, kEtteilla, 15);
-        QCOMPARE(spread.texts(1).keyword, "Ziekte");
-        QCOMPARE(spread.texts(1).thierensAstro, "Ram");
+        spread.setSlotCard(1, DeckId::RiderWaite, CardNo(1));
+        QCOMPARE(spread.texts(1).rwsAstro, u"Mercury"_s);
+        spread.setSlotCard(1, DeckId::Thierens, CardNo(1));
+        QCOMPARE(spread.texts(1).name, u"De Magiër"_s);
+        QCOMPARE(spread.texts(1).keyword, u"Persoonlijkheid"_s);
+        QCOMPARE(spread.texts(1).thierensAstro, u"Ram"_s);
+        QCOMPARE(spread.texts(1).rwsAstro, u"Mercury"_s);
+        spread.setSlotCard(1, DeckId::Etteilla, CardNo(15));
+        QCOMPARE(spread.texts(1).keyword, u"Ziekte"_s);
+        QCOMPARE(spread.texts(1).thierensAstro, u"Ram"_s);
         QCOMPARE(spread.value(1), 15);
         QVERIFY(!spread.isComplete());
     }
 
     void magicCardTexts()
     {
-        const MainSpread rws = CompleteSpread(kRiderWaite, 1, 2, 3);
-        QCOMPARE(rws.texts(kMagicCardSlot).name, "Munten Vijf");
-        QCOMPARE(rws.texts(kMagicCardSlot).keyword, "Zorgen");
-        const MainSpread etteilla = CompleteSpread(kEtteilla, 1, 2, 3);
+        const MainSpread rws = CompleteSpread(DeckId::RiderWaite, 1, 2, 3);
+        QCOMPARE(rws.texts(kMagicCardSlot).name, u"Munten Vijf"_s);
+        QCOMPARE(rws.texts(kMagicCardSlot).keyword, u"Zorgen"_s);
+        const MainSpread etteilla = CompleteSpread(DeckId::Etteilla, 1, 2, 3);
         // Etteilla's Magic Card is the old count's: its card 73, not the new count's 51.
-        QCOMPARE(etteilla.texts(kMagicCardSlot).name, "Munten Vijf");
-        QCOMPARE(etteilla.texts(kMagicCardSlot).keyword, "Minnaar(es)");
+        QCOMPARE(etteilla.texts(kMagicCardSlot).name, u"Munten Vijf"_s);
+        QCOMPARE(etteilla.texts(kMagicCardSlot).keyword, u"Minnaar(es)"_s);
     }
 
     void labelView_data()
@@ -145,17 +148,18 @@ private slots:
         QFETCH(bool, labelsShown);
         QFETCH(bool, magicShown);
 
-        const MainSpread spread = CompleteSpread(deck, 1, 2, 3, triangle);
-        const LabelView view = ComposeLabelView(LabelMode(mode), deck, triangle, spread.allTexts());
-        QCOMPARE(view.captions[0], caption1);
-        QCOMPARE(view.hints[0], hint1);
+        const MainSpread spread = CompleteSpread(DeckId(deck), 1, 2, 3, triangle);
+        const LabelView view =
+            ComposeLabelView(LabelMode(mode), DeckId(deck), triangle, spread.allTexts());
+        QCOMPARE(view.captions[1], caption1);
+        QCOMPARE(view.hints[1], hint1);
         QCOMPARE(view.magic.caption, magicCaption);
         QCOMPARE(view.magic.hint, magicHint);
         QCOMPARE(view.magic.captionVisible, magicShown);
         // The triangle hides the labels of slots 4, 7, 9 and 10.
         for (int slot = 1; slot <= kSlotCount; ++slot) {
             const bool outsideTriangle = slot == 4 || slot == 7 || slot == 9 || slot == 10;
-            QCOMPARE(view.captionVisible[slot - 1], labelsShown && !(triangle && outsideTriangle));
+            QCOMPARE(view.captionVisible[slot], labelsShown && !(triangle && outsideTriangle));
         }
     }
 
@@ -168,8 +172,8 @@ private slots:
 
     void exportDate()
     {
-        QCOMPARE(ExportDate(QDate(2026, 12, 9)), "9-12-2026");
-        QCOMPARE(ExportDate(QDate(2027, 1, 31)), "31-1-2027");
+        QCOMPARE(ExportDate(QDate(2026, 12, 9)), u"9-12-2026"_s);
+        QCOMPARE(ExportDate(QDate(2027, 1, 31)), u"31-1-2027"_s);
     }
 
     void exportTexts_data()
@@ -206,12 +210,12 @@ private slots:
         QFETCH(QString, fourBody);
         const ExportTexts texts =
             BuildExportTexts(NumberedInputs(), LabelMode(mode), triangle, QDate(2026, 12, 9));
-        const QString headings[kDeckCount] = {"Rider-Waite tarot voor 9-12-2026: \r",
-                                              "Etteilla tarot voor 9-12-2026: \r",
-                                              "Thierens tarot voor 9-12-2026: \r"};
-        for (DeckId deck = 0; deck < kDeckCount; ++deck) {
-            QCOMPARE(texts.full[deck], headings[deck] + fullBody);
-            QCOMPARE(texts.four[deck], headings[deck] + fourBody);
+        const QString headings[kDeckCount] = {u"Rider-Waite tarot voor 9-12-2026: \r"_s,
+                                              u"Etteilla tarot voor 9-12-2026: \r"_s,
+                                              u"Thierens tarot voor 9-12-2026: \r"_s};
+        for (const DeckId deck : kDecks) {
+            QCOMPARE(texts.full[deck], headings[DeckIndex(deck)] + fullBody);
+            QCOMPARE(texts.four[deck], headings[DeckIndex(deck)] + fourBody);
             QVERIFY(!texts.full[deck].contains(QLatin1Char('\n')));
         }
     }

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::AppFixture;
 
 namespace {
@@ -62,11 +63,11 @@ private slots:
         AppFixture f;
         QVERIFY(f.open());
         for (int step = 0; step < 16; ++step) {
-            if (action == "tab")
+            if (action == u"tab"_s)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            else if (action == "backtab")
+            else if (action == u"backtab"_s)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            else if (action == "wheel")
+            else if (action == u"wheel"_s)
                 TurnWheel(f, f.image(step % 4 + 1));
             else {
                 f.find("btOpenen")->setFocus(Qt::TabFocusReason);
@@ -117,15 +118,15 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         QTest::addRow("compact, reached by keyboard")
             << false << QList<int>{1, 2, 3, 4}
-            << QStringList{"btHelp1", "btMC", "btBewr", "bt4X", "btOmsch"}
-            << QStringList{"Shape1", "Shape2", "btPlus"};
+            << QStringList{u"btHelp1"_s, u"btMC"_s, u"btBewr"_s, u"bt4X"_s, u"btOmsch"_s}
+            << QStringList{u"Shape1"_s, u"Shape2"_s, u"btPlus"_s};
         QTest::addRow("full") << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
-                              << QStringList{"btPenta"}
-                              << QStringList{"Shape1",         "Shape2",      "btPlus",
-                                             "btOpenen",       "btBewaren",   "btHelp",
-                                             "cbDriehoek",     "btMagic",     "lbQuint",
-                                             "btRndTrefwoord", "RadioGroup1", "bt10X",
-                                             "btBigImg",       "lbNieuwMc",   "lbOudMc"};
+                              << QStringList{u"btPenta"_s}
+                              << QStringList{u"Shape1"_s,         u"Shape2"_s,      u"btPlus"_s,
+                                             u"btOpenen"_s,       u"btBewaren"_s,   u"btHelp"_s,
+                                             u"cbDriehoek"_s,     u"btMagic"_s,     u"lbQuint"_s,
+                                             u"btRndTrefwoord"_s, u"RadioGroup1"_s, u"bt10X"_s,
+                                             u"btBigImg"_s,       u"lbNieuwMc"_s,   u"lbOudMc"_s};
     }
     void spreadPictureShowsTheCards()
     {
@@ -144,7 +145,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCOMPARE(f.scripted.dialogs.shown.last(),
-                 "message: Afbeelding is gekopieerd naar Klembord.");
+                 u"message: Afbeelding is gekopieerd naar Klembord."_s);
         const QImage picture =
             QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QWidget *canvas = f.find("canvas");
@@ -190,7 +191,7 @@ private slots:
                          qPrintable(QStringLiteral("(%1, %2): %3")
                                         .arg(x)
                                         .arg(y)
-                                        .arg(under ? under->objectName() : "nothing")));
+                                        .arg(under ? under->objectName() : u"nothing"_s)));
             }
         }
         QCOMPARE(image10->cursor().shape(), Qt::WhatsThisCursor);
@@ -206,8 +207,9 @@ private slots:
         f.click("btPlus");
         f.scripted.random.numbers = QList<int>(10, 0);
         f.click("btRndTrefwoord");
-        const QMap<int, QString> drawn = {{1, "Handelen"}, {2, "Intuïtie"}, {3, "Liefde"},
-                                          {5, "Liefde"},   {6, "Moraal"},   {8, "Overwicht"}};
+        const QMap<int, QString> drawn = {{1, u"Handelen"_s}, {2, u"Intuïtie"_s},
+                                          {3, u"Liefde"_s},   {5, u"Liefde"_s},
+                                          {6, u"Moraal"_s},   {8, u"Overwicht"_s}};
         const TAboutBox &box = f.app->aboutBox();
         for (const bool on : {true, false}) {
             f.click("cbDriehoek");
@@ -217,8 +219,8 @@ private slots:
                          QColor(Qt::blue));
             }
             // Label mode 2: the keyword under the Magic Card, its name in the hint.
-            QCOMPARE(box.magicLabel()->text(), on ? "Optimisme" : "Zorgen");
-            QCOMPARE(box.magicIcon()->toolTip(), on ? "De Dwaas" : "Munten Vijf");
+            QCOMPARE(box.magicLabel()->text(), on ? u"Optimisme"_s : u"Zorgen"_s);
+            QCOMPARE(box.magicIcon()->toolTip(), on ? u"De Dwaas"_s : u"Munten Vijf"_s);
         }
     }
 

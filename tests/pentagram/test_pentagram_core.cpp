@@ -11,16 +11,25 @@
 
 using namespace morvelin;
 using namespace morvelin::test;
-using Fields = std::array<int, kPentagramPositions>;
+using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(PentagramCards)
+Q_DECLARE_METATYPE(PentagramFields)
 
 namespace {
 
+// The cards with these numbers, 0 where a position has none.
+PentagramCards CardsOf(const PentagramFields &numbers)
+{
+    PentagramCards cards;
+    for (int k = 1; k <= kPentagramPositions; ++k)
+        cards[k] = CardNo(numbers[k]);
+    return cards;
+}
+
 MonthNames DutchNames()
 {
-    return {"jan.", "feb.", "mrt.", "apr.", "mei",  "jun.",
-            "jul.", "aug.", "sep.", "okt.", "nov.", "dec."};
+    return {u"jan."_s, u"feb."_s, u"mrt."_s, u"apr."_s, u"mei"_s,  u"jun."_s,
+            u"jul."_s, u"aug."_s, u"sep."_s, u"okt."_s, u"nov."_s, u"dec."_s};
 }
 
 const QByteArray kTwoLines = "01.jan.26 : 01,02,03,04,05\r\n"
@@ -34,20 +43,21 @@ class TestPentagramCore : public QObject {
 private slots:
     void composeAndParse_data()
     {
-        QTest::addColumn<PentagramCards>("cards");
+        QTest::addColumn<PentagramFields>("cards");
         QTest::addColumn<QString>("line");
         QTest::addRow("the example")
-            << PentagramCards{10, 20, 30, 5, 40} << "09.dec.26 : 10,20,30,05,40";
+            << PentagramFields{10, 20, 30, 5, 40} << "09.dec.26 : 10,20,30,05,40";
         QTest::addRow("cards below 10")
-            << PentagramCards{1, 2, 3, 4, 9} << "09.dec.26 : 01,02,03,04,09";
+            << PentagramFields{1, 2, 3, 4, 9} << "09.dec.26 : 01,02,03,04,09";
         QTest::addRow("unchosen positions")
-            << PentagramCards{0, 78, 0, 0, 22} << "09.dec.26 : 00,78,00,00,22";
+            << PentagramFields{0, 78, 0, 0, 22} << "09.dec.26 : 00,78,00,00,22";
     }
     void composeAndParse()
     {
-        QFETCH(PentagramCards, cards);
+        QFETCH(PentagramFields, cards);
         QFETCH(QString, line);
-        const QString composed = ComposePentagramLine({QDate(2026, 12, 9), cards}, DutchNames());
+        const QString composed =
+            ComposePentagramLine({QDate(2026, 12, 9), CardsOf(cards)}, DutchNames());
         QCOMPARE(composed, line);
         QCOMPARE(composed.size(), 26);
         const auto parsed = ParsePentagramLine(line);
@@ -60,7 +70,7 @@ private slots:
     {
         const auto parsed = ParsePentagramLine(u"xxxxxxxxxxxx99|12|00|07|78 en verder");
         QVERIFY(parsed);
-        QCOMPARE(*parsed, (Fields{99, 12, 0, 7, 78}));
+        QCOMPARE(*parsed, (PentagramFields{99, 12, 0, 7, 78}));
     }
 
     void damagedFields_data()
@@ -89,30 +99,30 @@ private slots:
 
     void sixthCard_data()
     {
-        QTest::addColumn<PentagramCards>("cards");
+        QTest::addColumn<PentagramFields>("cards");
         QTest::addColumn<int>("sixth");
-        QTest::addRow("15 stays") << PentagramCards{1, 2, 3, 4, 5} << 15;
-        QTest::addRow("78 stays") << PentagramCards{10, 20, 30, 10, 8} << 78;
-        QTest::addRow("79 gives 1") << PentagramCards{10, 20, 30, 10, 9} << 1;
-        QTest::addRow("card 16 five times") << PentagramCards{16, 16, 16, 16, 16} << 2;
-        QTest::addRow("105 gives 27") << PentagramCards{10, 20, 30, 5, 40} << 27;
-        QTest::addRow("156 gives 78") << PentagramCards{40, 40, 40, 30, 6} << 78;
-        QTest::addRow("390 gives 78") << PentagramCards{78, 78, 78, 78, 78} << 78;
-        QTest::addRow("one position open") << PentagramCards{78, 78, 0, 78, 78} << 0;
+        QTest::addRow("15 stays") << PentagramFields{1, 2, 3, 4, 5} << 15;
+        QTest::addRow("78 stays") << PentagramFields{10, 20, 30, 10, 8} << 78;
+        QTest::addRow("79 gives 1") << PentagramFields{10, 20, 30, 10, 9} << 1;
+        QTest::addRow("card 16 five times") << PentagramFields{16, 16, 16, 16, 16} << 2;
+        QTest::addRow("105 gives 27") << PentagramFields{10, 20, 30, 5, 40} << 27;
+        QTest::addRow("156 gives 78") << PentagramFields{40, 40, 40, 30, 6} << 78;
+        QTest::addRow("390 gives 78") << PentagramFields{78, 78, 78, 78, 78} << 78;
+        QTest::addRow("one position open") << PentagramFields{78, 78, 0, 78, 78} << 0;
     }
     void sixthCard()
     {
-        QFETCH(PentagramCards, cards);
+        QFETCH(PentagramFields, cards);
         QFETCH(int, sixth);
-        QCOMPARE(SixthCard(cards), sixth);
+        QCOMPARE(SixthCard(CardsOf(cards)).number(), sixth);
     }
 
     void appendStartsTheListAndWritesNoBackup()
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
-        QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
+        QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
+        QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)),
                  "09.dec.26 : 10,20,30,05,40\r\n09.dec.26 : 10,20,30,05,40\r\n");
         QCOMPARE(FilesIn(folder.path()), QStringList{kPentagramListName});
@@ -147,7 +157,7 @@ private slots:
     {
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
+        QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
         const Result<TextList> empty =
             DeletePentagramLine(store, *ReadPentagramList(store).value(), 0);
         QVERIFY(empty);
@@ -156,7 +166,7 @@ private slots:
 
         const auto restored = RestorePentagramList(store);
         QVERIFY(restored && restored.value());
-        QCOMPARE(restored.value()->lines, QStringList{"09.dec.26 : 10,20,30,05,40"});
+        QCOMPARE(restored.value()->lines, QStringList{u"09.dec.26 : 10,20,30,05,40"_s});
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), "09.dec.26 : 10,20,30,05,40\r\n");
         QCOMPARE(ReadBytes(store.path(kPentagramBackupName)), "09.dec.26 : 10,20,30,05,40\r\n");
     }
@@ -178,7 +188,7 @@ private slots:
         WriteBytes(store.path(kPentagramListName), kTwoLines);
         const TextList shown = *ReadPentagramList(store).value();
         if (savedElsewhere)
-            QVERIFY(AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40"));
+            QVERIFY(AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s));
         else
             QVERIFY(QFile::remove(store.path(kPentagramListName)));
 
@@ -186,8 +196,8 @@ private slots:
         if (savedElsewhere) {
             QVERIFY(!deleted);
             QCOMPARE(deleted.error(),
-                     "TarPentLijst.txt is intussen buiten deze lijst veranderd. "
-                     "De lijst toont nu wat het bestand bevat; er is niets gewist.");
+                     u"TarPentLijst.txt is intussen buiten deze lijst veranderd. "
+                     "De lijst toont nu wat het bestand bevat; er is niets gewist."_s);
             QCOMPARE(ReadBytes(store.path(kPentagramListName)),
                      kTwoLines + "09.dec.26 : 10,20,30,05,40\r\n");
             QCOMPARE(FilesIn(folder.path()), QStringList{kPentagramListName});
@@ -222,13 +232,13 @@ private slots:
         const Result<TextList> deleted =
             DeletePentagramLine(store, *ReadPentagramList(store).value(), 0);
         QVERIFY(!deleted);
-        QVERIFY2(deleted.error().startsWith("TarPentLijst.bak kan niet bewaard worden: "),
+        QVERIFY2(deleted.error().startsWith(u"TarPentLijst.bak kan niet bewaard worden: "_s),
                  qPrintable(deleted.error()));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), kTwoLines);
 
         const auto restored = RestorePentagramList(store);
         QVERIFY(!restored);
-        QVERIFY2(restored.error().startsWith("TarPentLijst.bak kan niet gelezen worden: "),
+        QVERIFY2(restored.error().startsWith(u"TarPentLijst.bak kan niet gelezen worden: "_s),
                  qPrintable(restored.error()));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), kTwoLines);
     }
@@ -240,9 +250,9 @@ private slots:
         const QByteArray broken = "\xEF\xBB\xBF"
                                   "01.jan.26 : 01,02,03,04,05\xFF\r\n";
         WriteBytes(store.path(kPentagramListName), broken);
-        const Status saved = AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40");
+        const Status saved = AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s);
         QVERIFY(!saved);
-        QVERIFY2(saved.error().startsWith("TarPentLijst.txt kan niet gelezen worden: "),
+        QVERIFY2(saved.error().startsWith(u"TarPentLijst.txt kan niet gelezen worden: "_s),
                  qPrintable(saved.error()));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), broken);
     }
@@ -254,8 +264,9 @@ private slots:
         const QByteArray list = TooLongForAFullDisk(kTwoLines);
         WriteBytes(store.path(kPentagramListName), list);
         QVERIFY(SucceedsUnderFileSizeLimit(kFullDiskRoom, [&store] {
-            const Status saved = AppendPentagramLine(store, "09.dec.26 : 10,20,30,05,40");
-            return !saved && saved.error().startsWith("TarPentLijst.txt kan niet bewaard worden: ");
+            const Status saved = AppendPentagramLine(store, u"09.dec.26 : 10,20,30,05,40"_s);
+            return !saved
+                   && saved.error().startsWith(u"TarPentLijst.txt kan niet bewaard worden: "_s);
         }));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), list);
         QCOMPARE(FilesIn(folder.path()), QStringList{kPentagramListName});

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 
 using namespace morvelin;
+using namespace Qt::StringLiterals;
 using morvelin::test::AppFixture;
 using morvelin::test::Click;
 using morvelin::test::FindControl;
@@ -29,10 +30,10 @@ QImage Pixels(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-bool ShowsCard(const PictureBox *box, DeckId deck, CardNo card)
+bool ShowsCard(const PictureBox *box, DeckId deck, int card)
 {
     return box->hasPicture()
-           && Pixels(box->pixmap().toImage()) == Pixels(*LoadCardPicture(deck, card));
+           && Pixels(box->pixmap().toImage()) == Pixels(*LoadCardPicture(deck, CardNo(card)));
 }
 
 // The program with its Pentagram window shown by the main window's button.
@@ -69,16 +70,24 @@ struct PentagramFixture : AppFixture {
     QListWidget *list() const { return FindControl<QListWidget>(form4, "lbLijstP"); }
 
     // Picks the card in chooser k as the mouse does; keyword draws follow the script.
-    void choose(int k, CardNo card, QList<int> draws)
+    void choose(int k, int card, QList<int> draws)
     {
         scripted.random.numbers = draws;
         box(k)->setIndexQuietly(card - 1);
         emit box(k)->chosen();
     }
-    void chooseAll(const PentagramCards &cards)
+    void chooseAll(const PentagramFields &cards)
     {
         for (int k = 1; k <= kPentagramPositions; ++k)
-            choose(k, cards[k - 1], k < kPentagramPositions ? QList<int>{0} : QList<int>{0, 0});
+            choose(k, cards[k], k < kPentagramPositions ? QList<int>{0} : QList<int>{0, 0});
+    }
+    // The numbers of the five cards the window holds, 0 where it holds none.
+    PentagramFields cards() const
+    {
+        PentagramFields numbers;
+        for (int k = 1; k <= kPentagramPositions; ++k)
+            numbers[k] = form3->pentagramCards()[k].number();
+        return numbers;
     }
     void clickLine(int row, QList<int> draws)
     {
@@ -115,7 +124,7 @@ private slots:
     {
         PentagramFixture f;
         QVERIFY(f.openPentagram());
-        QCOMPARE(f.form3->windowTitle(), "Pentagram - De Weg die je gaat");
+        QCOMPARE(f.form3->windowTitle(), u"Pentagram - De Weg die je gaat"_s);
         QCOMPARE(f.form3->size(), QSize(498, 699));
         QVERIFY(
             f.form3->screen()->availableGeometry().contains(f.form3->frameGeometry().topLeft()));
@@ -123,11 +132,11 @@ private slots:
             QCOMPARE(f.caption(k), QString::number(k));
             QVERIFY(!f.picture(k)->hasPicture());
         }
-        QCOMPARE(f.box(1)->currentText(), "Kies een kaart");
+        QCOMPARE(f.box(1)->currentText(), u"Kies een kaart"_s);
         QCOMPARE(f.box(1)->count(), 78);
-        QCOMPARE(f.box(1)->itemText(77), "78) Munten Tien");
+        QCOMPARE(f.box(1)->itemText(77), u"78) Munten Tien"_s);
         QCOMPARE(FindControl<QLabel>(f.form3, "Label12")->text(),
-                 "(6) - Advies, de raad die de kaarten je geven. ");
+                 u"(6) - Advies, de raad die de kaarten je geven. "_s);
     }
 
     void fourCardsGiveNoSixthTheFifthAddsIt()
@@ -138,18 +147,18 @@ private slots:
         f.choose(2, 20, {7});
         f.choose(3, 30, {1});
         f.choose(4, 5, {2});
-        QCOMPARE(f.caption(1), "1-Kansen");
-        QCOMPARE(f.caption(4), "4-Onderwijs");
-        QVERIFY(ShowsCard(f.picture(4), kRiderWaite, 5));
-        QCOMPARE(f.form3->sixthCard(), 0);
+        QCOMPARE(f.caption(1), u"1-Kansen"_s);
+        QCOMPARE(f.caption(4), u"4-Onderwijs"_s);
+        QVERIFY(ShowsCard(f.picture(4), DeckId::RiderWaite, 5));
+        QCOMPARE(f.form3->sixthCard().number(), 0);
         QVERIFY(!f.picture(6)->hasPicture());
-        QCOMPARE(f.caption(6), "6");
+        QCOMPARE(f.caption(6), u"6"_s);
 
         f.choose(5, 40, {0, 2});
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{10, 20, 30, 5, 40}));
-        QCOMPARE(f.form3->sixthCard(), 27);
-        QVERIFY(ShowsCard(f.picture(6), kRiderWaite, 27));
-        QCOMPARE(f.caption(6), "6-Fortuin");
+        QCOMPARE(f.cards(), (PentagramFields{10, 20, 30, 5, 40}));
+        QCOMPARE(f.form3->sixthCard().number(), 27);
+        QVERIFY(ShowsCard(f.picture(6), DeckId::RiderWaite, 27));
+        QCOMPARE(f.caption(6), u"6-Fortuin"_s);
         QVERIFY(f.scripted.random.numbers.isEmpty());
     }
 
@@ -160,10 +169,10 @@ private slots:
         QVERIFY(f.openPentagram());
         QCOMPARE(QApplication::focusWidget(), f.box(1));
         f.scripted.random.numbers = {0, 0};
-        QTest::keyClicks(QApplication::focusWidget(), "27");
+        QTest::keyClicks(QApplication::focusWidget(), u"27"_s);
         QCOMPARE(f.box(1)->currentIndex(), 26);
-        QCOMPARE(f.form3->pentagramCards()[0], 27);
-        QCOMPARE(f.caption(1), "1-Impuls");
+        QCOMPARE(f.cards()[1], 27);
+        QCOMPARE(f.caption(1), u"1-Impuls"_s);
     }
 
     void trefwoordDrawsOnlyWhenAllFiveAreChosen()
@@ -174,18 +183,18 @@ private slots:
             f.choose(k, 1, {0});
         // No keyword is drawn: the script is empty and would stop the test at a draw.
         Click(f.form3, "btTrefTroef");
-        QCOMPARE(f.caption(4), "4-Handelen");
+        QCOMPARE(f.caption(4), u"4-Handelen"_s);
 
         f.choose(5, 1, {0, 0});
-        QCOMPARE(f.form3->sixthCard(), 5);
+        QCOMPARE(f.form3->sixthCard().number(), 5);
         // Positions 5 down to 1, then the sixth card.
         f.scripted.random.numbers = {5, 4, 3, 2, 1, 7};
         Click(f.form3, "btTrefTroef");
         QCOMPARE((QStringList{f.caption(1), f.caption(2), f.caption(3), f.caption(4), f.caption(5),
                               f.caption(6)}),
-                 (QStringList{"1-Communicatie", "2-Initiatief", "3-Vaardigheid", "4-Daadkracht",
-                              "5-Zelfcontrole", "6-Vergeving"}));
-        QVERIFY(ShowsCard(f.picture(1), kRiderWaite, 1));
+                 (QStringList{u"1-Communicatie"_s, u"2-Initiatief"_s, u"3-Vaardigheid"_s,
+                              u"4-Daadkracht"_s, u"5-Zelfcontrole"_s, u"6-Vergeving"_s}));
+        QVERIFY(ShowsCard(f.picture(1), DeckId::RiderWaite, 1));
     }
 
     void saveAppendsAndClosesTheList()
@@ -199,14 +208,14 @@ private slots:
         QVERIFY(f.form4->isVisible());
 
         Click(f.form3, "btSave");
-        QCOMPARE(f.scripted.dialogs.shown.last(), "confirm: Pentagram Bewaren?");
+        QCOMPARE(f.scripted.dialogs.shown.last(), u"confirm: Pentagram Bewaren?"_s);
         QVERIFY(!f.form4->isVisible());
         QCOMPARE(ReadBytes(f.path(kPentagramListName)),
                  kTwoLines + "09.Dec.26 : 10,00,30,00,00\r\n");
         QVERIFY(!QFile::exists(f.path(kPentagramBackupName)));
 
         Click(f.form3, "btOpe");
-        QCOMPARE(f.lines().last(), "09.Dec.26 : 10,00,30,00,00");
+        QCOMPARE(f.lines().last(), u"09.Dec.26 : 10,00,30,00,00"_s);
         QCOMPARE(f.list()->currentRow(), -1);
 
         f.scripted.dialogs.answers.enqueue(false);
@@ -224,7 +233,7 @@ private slots:
         QVERIFY(f.openPentagram());
         f.scripted.dialogs.answers.enqueue(false);
         f.key(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(f.scripted.dialogs.shown, QStringList{"confirm: Pentagram Bewaren?"});
+        QCOMPARE(f.scripted.dialogs.shown, QStringList{u"confirm: Pentagram Bewaren?"_s});
         QVERIFY(!QFile::exists(f.path(kPentagramListName)));
 
         f.key(Qt::Key_Shift);
@@ -256,8 +265,8 @@ private slots:
             f.key(Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"Box2", "Box3", "Box4", "Box5", "btOpe", "btSave",
-                                       "btTrefTroef", "Box1"}));
+        QCOMPARE(visited, (QStringList{u"Box2"_s, u"Box3"_s, u"Box4"_s, u"Box5"_s, u"btOpe"_s,
+                                       u"btSave"_s, u"btTrefTroef"_s, u"Box1"_s}));
     }
 
     void aClickOnALineSetsTheFiveChoosers()
@@ -269,26 +278,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f.form4));
         QCOMPARE(QApplication::focusWidget(), f.list());
         QCOMPARE(f.lines(),
-                 (QStringList{"01.Jan.26 : 01,02,03,04,05", "02.Feb.26 : 10,20,30,05,40"}));
+                 (QStringList{u"01.Jan.26 : 01,02,03,04,05"_s, u"02.Feb.26 : 10,20,30,05,40"_s}));
         // Taking the focus opens no line.
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{}));
+        QCOMPARE(f.cards(), (PentagramFields{}));
 
         // The keyboard opens the line it moves to, the first Down the first line: five
         // choices, the sixth card after the fifth and once more at the end.
         f.scripted.random.numbers = {0, 0, 0, 0, 0, 0, 0};
         f.key(Qt::Key_Down);
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{1, 2, 3, 4, 5}));
-        QCOMPARE(f.form3->sixthCard(), 15);
-        QVERIFY(ShowsCard(f.picture(6), kRiderWaite, 15));
+        QCOMPARE(f.cards(), (PentagramFields{1, 2, 3, 4, 5}));
+        QCOMPARE(f.form3->sixthCard().number(), 15);
+        QVERIFY(ShowsCard(f.picture(6), DeckId::RiderWaite, 15));
 
         // With five cards already there, every choice also counts out the sixth card anew.
         f.clickLine(1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2});
         QVERIFY(f.scripted.random.numbers.isEmpty());
-        QCOMPARE(f.boxes(), (QStringList{"10) Rad v Fortuin", "20) Het Oordeel", "30) Staven Vier",
-                                         "05) De Hogepriester", "40) Bekers Page"}));
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{10, 20, 30, 5, 40}));
-        QCOMPARE(f.form3->sixthCard(), 27);
-        QCOMPARE(f.caption(6), "6-Fortuin");
+        QCOMPARE(f.boxes(),
+                 (QStringList{u"10) Rad v Fortuin"_s, u"20) Het Oordeel"_s, u"30) Staven Vier"_s,
+                              u"05) De Hogepriester"_s, u"40) Bekers Page"_s}));
+        QCOMPARE(f.cards(), (PentagramFields{10, 20, 30, 5, 40}));
+        QCOMPARE(f.form3->sixthCard().number(), 27);
+        QCOMPARE(f.caption(6), u"6-Fortuin"_s);
     }
 
     void aFieldThatIsNoCardClearsItsPosition_data()
@@ -307,15 +317,15 @@ private slots:
         Click(f.form3, "btOpe");
 
         f.clickLine(0, {0, 0, 0, 0, 0});
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{10, 0, 30, 5, 40}));
+        QCOMPARE(f.cards(), (PentagramFields{10, 0, 30, 5, 40}));
         QCOMPARE(f.box(2)->currentIndex(), -1);
-        QCOMPARE(f.box(2)->currentText(), "Kies een kaart");
+        QCOMPARE(f.box(2)->currentText(), u"Kies een kaart"_s);
         QVERIFY(!f.picture(2)->hasPicture());
-        QCOMPARE(f.caption(2), "2");
-        QCOMPARE(f.form3->sixthCard(), 0);
+        QCOMPARE(f.caption(2), u"2"_s);
+        QCOMPARE(f.form3->sixthCard().number(), 0);
         QVERIFY(!f.picture(6)->hasPicture());
-        QCOMPARE(f.caption(6), "6");
-        QVERIFY(ShowsCard(f.picture(3), kRiderWaite, 30));
+        QCOMPARE(f.caption(6), u"6"_s);
+        QVERIFY(ShowsCard(f.picture(3), DeckId::RiderWaite, 30));
     }
 
     void aDamagedLineChangesNoPosition()
@@ -327,8 +337,8 @@ private slots:
         WriteBytes(f.path(kPentagramListName), "09.Dec.26 : 10,20,30,x5,40\r\n");
         Click(f.form3, "btOpe");
         f.clickLine(0, {});
-        QCOMPARE(f.scripted.dialogs.shown.last(), "error: 'x5' is not a valid integer value");
-        QCOMPARE(f.form3->pentagramCards(), (PentagramCards{1, 2, 3, 4, 5}));
+        QCOMPARE(f.scripted.dialogs.shown.last(), u"error: 'x5' is not a valid integer value"_s);
+        QCOMPARE(f.cards(), (PentagramFields{1, 2, 3, 4, 5}));
         QCOMPARE(f.boxes(), before);
     }
 
@@ -346,9 +356,9 @@ private slots:
         QCOMPARE(ReadBytes(f.path(kPentagramBackupName)), "09.Dec.26 : 10,20,30,05,40\r\n");
 
         Click(f.form4, "btHerstelP");
-        QCOMPARE(f.lines(), QStringList{"09.Dec.26 : 10,20,30,05,40"});
+        QCOMPARE(f.lines(), QStringList{u"09.Dec.26 : 10,20,30,05,40"_s});
         QCOMPARE(ReadBytes(f.path(kPentagramListName)), "09.Dec.26 : 10,20,30,05,40\r\n");
-        QVERIFY(f.scripted.dialogs.shown.filter("error").isEmpty());
+        QVERIFY(f.scripted.dialogs.shown.filter(u"error"_s).isEmpty());
 
         Click(f.form4, "Button2");
         QVERIFY(!f.form4->isVisible());
@@ -364,11 +374,11 @@ private slots:
         WriteBytes(f.path(kPentagramListName), kTwoLines);
         Click(f.form3, "btOpe");
         f.clickLine(0, {0, 0, 0, 0, 0, 0, 0});
-        QVERIFY(AppendPentagramLine(f.app->store(), "09.Dec.26 : 10,20,30,05,40"));
+        QVERIFY(AppendPentagramLine(f.app->store(), u"09.Dec.26 : 10,20,30,05,40"_s));
 
         Click(f.form4, "btWisSel");
         QVERIFY(f.scripted.dialogs.shown.last().startsWith(
-            "error: TarPentLijst.txt is intussen buiten deze lijst veranderd."));
+            u"error: TarPentLijst.txt is intussen buiten deze lijst veranderd."_s));
         QCOMPARE(ReadBytes(f.path(kPentagramListName)),
                  kTwoLines + "09.Dec.26 : 10,20,30,05,40\r\n");
         QVERIFY(!QFile::exists(f.path(kPentagramBackupName)));
@@ -384,10 +394,10 @@ private slots:
         Click(f.form3, "btOpe");
         QVERIFY(!f.form4->isVisible());
         QVERIFY(f.scripted.dialogs.shown.last().startsWith(
-            "error: TarPentLijst.txt kan niet gelezen worden: "));
+            u"error: TarPentLijst.txt kan niet gelezen worden: "_s));
         Click(f.form3, "btSave");
         QVERIFY(f.scripted.dialogs.shown.last().startsWith(
-            "error: TarPentLijst.txt kan niet gelezen worden: "));
+            u"error: TarPentLijst.txt kan niet gelezen worden: "_s));
         QVERIFY(QFileInfo(f.path(kPentagramListName)).isDir());
     }
 
@@ -405,7 +415,7 @@ private slots:
         QVERIFY(morvelin::test::SucceedsUnderFileSizeLimit(morvelin::test::kFullDiskRoom, [&f] {
             Press(f.form3, "btSave");
             return f.scripted.dialogs.shown.last().startsWith(
-                "error: TarPentLijst.txt kan niet bewaard worden: ");
+                u"error: TarPentLijst.txt kan niet bewaard worden: "_s);
         }));
         QCOMPARE(ReadBytes(f.path(kPentagramListName)), list);
         QCOMPARE(morvelin::test::FilesIn(f.folder.path()), QStringList{kPentagramListName});
@@ -415,15 +425,15 @@ private slots:
     {
         PentagramFixture f;
         QVERIFY(f.openPentagram());
-        f.chooseDeck(kEtteilla);
+        f.chooseDeck(DeckId::Etteilla);
         const QList<int> mainCards = f.slotCards();
         f.chooseAll({1, 2, 3, 4, 5});
         for (int k = 1; k <= 5; ++k)
-            QVERIFY(ShowsCard(f.picture(k), kRiderWaite, k));
-        QCOMPARE(f.window->deckId(), kEtteilla);
+            QVERIFY(ShowsCard(f.picture(k), DeckId::RiderWaite, k));
+        QCOMPARE(f.window->deckId(), DeckId::Etteilla);
         QCOMPARE(f.slotCards(), mainCards);
         for (int slot = 1; slot <= 3; ++slot)
-            QVERIFY(ShowsCard(static_cast<PictureBox *>(f.image(slot)), kEtteilla,
+            QVERIFY(ShowsCard(static_cast<PictureBox *>(f.image(slot)), DeckId::Etteilla,
                               mainCards[slot - 1]));
     }
 
@@ -435,8 +445,8 @@ private slots:
         THelpInfo *help = &f.app->helpInfo();
         QVERIFY(help->isVisible());
         QPlainTextEdit *memo = help->memo();
-        QCOMPARE(memo->textCursor().selectedText(), "Pentagram:");
-        QTRY_COMPARE(memo->cursorForPosition(QPoint(4, 4)).block().text(), "Pentagram:");
+        QCOMPARE(memo->textCursor().selectedText(), u"Pentagram:"_s);
+        QTRY_COMPARE(memo->cursorForPosition(QPoint(4, 4)).block().text(), u"Pentagram:"_s);
     }
 
     void closingTheMainWindowClosesBoth()

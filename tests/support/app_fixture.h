@@ -108,7 +108,7 @@ struct AppFixture {
     {
         QList<int> cards;
         for (int slot = 1; slot <= kSlotCount; ++slot)
-            cards << window->spread().card(slot);
+            cards << window->spread().card(slot).number();
         return cards;
     }
 };

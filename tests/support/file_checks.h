@@ -36,7 +36,7 @@ inline Status WriteList(const TextListStore &store, const QString &fileName, con
 {
     const Result<ListLock> lock = store.lock(fileName);
     if (!lock)
-        return Failure{lock.error()};
+        return lock.failure();
     return store.write(*lock, fileName, list);
 }
 

@@ -45,8 +45,8 @@ inline QByteArray Bytes(const QStringList &lines)
 inline QList<int> SpreadOf(int c1, int c2, int c3)
 {
     QList<int> cards{c1, c2, c3};
-    for (const CardNo card : DeriveSpreadCards(c1, c2, c3))
-        cards << card;
+    for (const CardNo card : DeriveSpreadCards(CardNo(c1), CardNo(c2), CardNo(c3)))
+        cards << card.number();
     return cards;
 }
 

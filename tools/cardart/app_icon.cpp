@@ -58,7 +58,7 @@ void DrawShadow(QPainter &p)
 
 void DrawRiderWaite(QPainter &p, const Lines &lines)
 {
-    const Palette &c = StyleOf(kRiderWaite).palette;
+    const Palette &c = StyleOf(DeckId::RiderWaite).palette;
     p.fillPath(CardOutline(kCard), c.paper);
     FillField(p, c);
     // The sun stands in the part the front card leaves free.
@@ -75,7 +75,7 @@ void DrawRiderWaite(QPainter &p, const Lines &lines)
 
 void DrawEtteilla(QPainter &p, const Lines &lines)
 {
-    const Palette &c = StyleOf(kEtteilla).palette;
+    const Palette &c = StyleOf(DeckId::Etteilla).palette;
     QRadialGradient aged(kCard.center(), kCard.height() * 0.62);
     aged.setColorAt(0, c.paper.lighter(106));
     aged.setColorAt(1, c.paper.darker(112));
@@ -99,7 +99,7 @@ void DrawEtteilla(QPainter &p, const Lines &lines)
 
 void DrawThierens(QPainter &p, const Lines &lines)
 {
-    const Palette &c = StyleOf(kThierens).palette;
+    const Palette &c = StyleOf(DeckId::Thierens).palette;
     p.fillPath(CardOutline(kCard), c.paper);
     FillField(p, c);
 

@@ -61,7 +61,7 @@ CardFace MakeCardFace(DeckId deck, CardNo card)
     face.card = card;
     face.commonName = CardName(deck, card);
     // "09) De Pelgrim" -> "De Pelgrim": the list item is the title the deck prints.
-    face.title = NumberedCardList(deck).at(card - 1).mid(4);
+    face.title = NumberedCardList(deck).at(card.number() - 1).mid(4);
 
     const QStringList words = face.commonName.split(u' ');
     if (words.size() == 2 && SuitFromWord(words[0]) != Suit::None) {
@@ -70,10 +70,10 @@ CardFace MakeCardFace(DeckId deck, CardNo card)
     }
 
     const bool fool = face.commonName == u"De Dwaas";
-    if (face.isMajor() && deck != kEtteilla)
-        face.number = RomanNumeral(fool ? 0 : card);
+    if (face.isMajor() && deck != DeckId::Etteilla)
+        face.number = RomanNumeral(fool ? 0 : card.number());
     else
-        face.number = QString::number(card);
+        face.number = QString::number(card.number());
 
     if (const auto astro = AstroText(deck, card))
         face.astro = *astro;

@@ -17,8 +17,8 @@ inline constexpr int kVrouw = 13;
 inline constexpr int kHeer = 14;
 
 struct CardFace {
-    morvelin::DeckId deck = 0;
-    morvelin::CardNo card = 0;
+    morvelin::DeckId deck = morvelin::DeckId::RiderWaite;
+    morvelin::CardNo card;
     QString commonName; // the Rider Waite name, which says which emblem a major card gets
     QString title;      // as the deck's numbered list gives it, without "NN) "
     QString number;     // Roman for the majors of Rider Waite and Thierens, else the card number

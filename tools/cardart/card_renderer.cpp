@@ -25,7 +25,7 @@ quint32 Hash(quint32 x)
 // A faint grain, as of printed card stock; the parchment of Etteilla shows it most.
 void AddGrain(QImage &picture, const CardFace &face)
 {
-    const int strength = face.deck == morvelin::kEtteilla ? 7 : 4;
+    const int strength = face.deck == morvelin::DeckId::Etteilla ? 7 : 4;
     const quint32 seed = quint32(morvelin::PictureId(face.deck, face.card)) * 0x9E3779B9u;
     for (int y = 0; y < picture.height(); ++y) {
         uchar *row = picture.scanLine(y);

@@ -170,7 +170,7 @@ const DeckStyle &StyleOf(DeckId deck)
 {
     static const std::array<DeckStyle, kDeckCount> styles = {RiderWaiteStyle(), EtteillaStyle(),
                                                              ThierensStyle()};
-    return styles[deck];
+    return styles[static_cast<std::size_t>(DeckIndex(deck))];
 }
 
 void DrawCardBackground(QPainter &p, const CardFace &face)
@@ -178,7 +178,7 @@ void DrawCardBackground(QPainter &p, const CardFace &face)
     const DeckStyle &s = StyleOf(face.deck);
     const Palette &c = s.palette;
     const QSizeF size(s.picture.right() + s.picture.left(), 147);
-    if (face.deck == kEtteilla) {
+    if (face.deck == DeckId::Etteilla) {
         // Parchment darkens towards its edges.
         QRadialGradient aged(size.width() / 2, size.height() / 2, size.height() * 0.62);
         aged.setColorAt(0, c.paper.lighter(106));
@@ -197,13 +197,13 @@ void DrawCardFrame(QPainter &p, const CardFace &face)
 {
     const DeckStyle &s = StyleOf(face.deck);
     switch (face.deck) {
-    case kRiderWaite:
+    case DeckId::RiderWaite:
         DrawRiderWaiteFrame(p, face, s);
         break;
-    case kEtteilla:
+    case DeckId::Etteilla:
         DrawEtteillaFrame(p, face, s);
         break;
-    default:
+    case DeckId::Thierens:
         DrawThierensFrame(p, face, s);
         break;
     }

@@ -88,8 +88,8 @@ int main(int argc, char **argv)
     }
 
     std::vector<QImage> pictures;
-    for (morvelin::DeckId deck = 0; deck < morvelin::kDeckCount; ++deck) {
-        for (morvelin::CardNo card = 1; card <= morvelin::kCardsPerDeck; ++card) {
+    for (const morvelin::DeckId deck : morvelin::kDecks) {
+        for (const morvelin::CardNo card : morvelin::kAllCards) {
             const cardart::CardFace face = cardart::MakeCardFace(deck, card);
             for (const auto &density : densities) {
                 const QImage picture = cardart::RenderCard(face, density.density);

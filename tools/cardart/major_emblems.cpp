@@ -65,7 +65,7 @@ constexpr Emblem kEtteillaTitles[] = {
 
 const Emblem &FindEmblem(const CardFace &face)
 {
-    if (face.deck == morvelin::kEtteilla) {
+    if (face.deck == morvelin::DeckId::Etteilla) {
         for (const Emblem &e : kEtteillaTitles) {
             if (face.title == QStringView(e.name))
                 return e;
