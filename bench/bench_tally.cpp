@@ -103,8 +103,7 @@ int main(int argc, char **argv)
             // does: the file walked and tallied line by line.
             counts.push_back(RoundTime(size, [&] {
                 CardTallier tallier;
-                questions -= !store.readLines(kHistoryFileName,
-                                              [&tallier](QStringView line) { tallier.add(line); });
+                questions -= !TallyListFile(store, kHistoryFileName, tallier);
                 questions += tallier.tally().questions;
             }));
             QStringList lines;

@@ -88,8 +88,7 @@ bool TAnalyseBox::tallyHistory(CardTallier &tallier)
     // the number of lines it hands on.
     m_questionCountText = m_closeHistoryWindow();
     // Line by line, none kept: a count of a long history holds one line at a time.
-    const Status read =
-        m_store.readLines(kHistoryFileName, [&tallier](QStringView line) { tallier.add(line); });
+    const Status read = TallyListFile(m_store, kHistoryFileName, tallier);
     if (!read)
         m_dialogs.error(read.error());
     return read.ok();

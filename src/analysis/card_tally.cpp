@@ -2,7 +2,11 @@
 
 #include "catalogue/card_texts.h"
 #include "history/history_line.h"
+#include "history/text_list_store.h"
+#include "history/windows1252_decoder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace morvelin {
@@ -35,6 +39,40 @@ const RowTable &Rows()
     return table;
 }
 
+// The characters of at most a code's length of bytes of a Windows-1252 line, decoded on
+// the stack.
+class DecodedBytes {
+public:
+    explicit DecodedBytes(QByteArrayView bytes) : m_size(bytes.size())
+    {
+        Q_ASSERT(m_size <= kHistoryCodeLength);
+        // The table is needed only for 0x80..0x9F; every other byte is its own character.
+        for (qsizetype i = 0; i < m_size; ++i) {
+            const auto byte = uchar(bytes[i]);
+            m_characters[std::size_t(i)] =
+                byte - 0x80u < 0x20u ? Windows1252Character(byte) : char16_t(byte);
+        }
+    }
+    QStringView view() const { return {m_characters.data(), m_size}; }
+
+private:
+    std::array<char16_t, kHistoryCodeLength> m_characters{};
+    qsizetype m_size;
+};
+
+// The bytes that line.mid(offset, length) and line.right(length) would give of the
+// decoded line, one byte for each character.
+QByteArrayView MidBytes(QByteArrayView line, qsizetype offset, qsizetype length)
+{
+    const qsizetype begin = std::min(offset, line.size());
+    return line.sliced(begin, std::min(length, line.size() - begin));
+}
+
+QByteArrayView RightBytes(QByteArrayView line, qsizetype length)
+{
+    return line.last(std::min(length, line.size()));
+}
+
 } // namespace
 
 int AnalysisRow(DeckId deck, CardNo card)
@@ -57,14 +95,38 @@ QString CardSearchText(DeckId deck, int row)
 
 void CardTallier::add(QStringView line)
 {
-    if (!InTallyYear(line, m_year))
+    if (InTallyYear(line, m_year))
+        addQuestion(line.right(kHistoryCodeLength));
+}
+
+void CardTallier::addWindows1252(QByteArrayView line)
+{
+    if (m_year && DecodedBytes(MidBytes(line, kYearOffset, kYearLength)).view() != *m_year)
         return;
+    const QByteArrayView code = RightBytes(line, kHistoryCodeLength);
+    if (const std::optional<HistoryCode> plain = ParsePlainDigitCode(code)) {
+        ++m_tally.questions;
+        if (const std::optional<SavedSpread> spread = OpenHistoryCode(*plain))
+            countCards(*spread);
+        return;
+    }
+    addQuestion(DecodedBytes(code).view());
+}
+
+void CardTallier::addQuestion(QStringView code)
+{
     ++m_tally.questions;
-    const Result<SavedSpread> spread = ReadSavedSpread(line);
-    if (!spread)
+    const Result<HistoryCode> parsed = ParseHistoryCode(code);
+    if (!parsed)
         return;
-    const ChosenCards &cards = spread->cards;
-    const auto &deckRows = Rows()[spread->deck];
+    if (const std::optional<SavedSpread> spread = OpenHistoryCode(*parsed))
+        countCards(*spread);
+}
+
+void CardTallier::countCards(const SavedSpread &spread)
+{
+    const ChosenCards &cards = spread.cards;
+    const auto &deckRows = Rows()[spread.deck];
     const auto countCard = [&](CardNo card) { ++m_tally.counts[deckRows[card.number()]]; };
     countCard(cards[1]);
     if (cards[2] != cards[1])
@@ -79,6 +141,13 @@ CardTally TallyCards(const QStringList &lines, std::optional<QStringView> year)
     for (const QString &line : lines)
         tallier.add(line);
     return tallier.tally();
+}
+
+Status TallyListFile(const TextListStore &store, const QString &fileName, CardTallier &tallier)
+{
+    return store.readLines(
+        fileName, [&tallier](QStringView line) { tallier.add(line); },
+        [&tallier](QByteArrayView line) { tallier.addWindows1252(line); });
 }
 
 } // namespace morvelin

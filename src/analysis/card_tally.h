@@ -5,7 +5,10 @@
 
 #include "catalogue/card_catalogue.h"
 #include "common/one_based.h"
+#include "common/result.h"
+#include "history/history_line.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -13,6 +16,8 @@
 #include <optional>
 
 namespace morvelin {
+
+class TextListStore;
 
 // The 78 rows of the analysis, numbered 1..78 as its tables are; rows 1..22 are the
 // major arcana.
@@ -52,11 +57,24 @@ class CardTallier {
 public:
     explicit CardTallier(std::optional<QStringView> year = std::nullopt) : m_year(year) {}
     void add(QStringView line);
+    // A line of a Windows-1252 list as its bytes, counted exactly as its decoded text
+    // would be: every byte is one character there, so only the year's two bytes and the
+    // code's last eleven need decoding.
+    void addWindows1252(QByteArrayView line);
     const CardTally &tally() const { return m_tally; }
 
 private:
+    // A line of that year (or of any, without one) with this code, its last 11 characters.
+    void addQuestion(QStringView code);
+    // Each card of the spread once.
+    void countCards(const SavedSpread &spread);
+
     std::optional<QStringView> m_year;
     CardTally m_tally;
 };
+
+// A count run over a list file of the store: its lines read one at a time and none kept,
+// a Windows-1252 list's straight from its bytes.
+Status TallyListFile(const TextListStore &store, const QString &fileName, CardTallier &tallier);
 
 } // namespace morvelin

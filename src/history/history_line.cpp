@@ -64,30 +64,10 @@ QString ComposeHistoryLine(const HistoryEntry &entry, const MonthNames &monthNam
            + TwoDigits(entry.cards[3].number());
 }
 
-namespace {
-
-// The code of a saved line, every field plain digits, read straight away: the numbers the
-// field rule gives, without the rule's error texts. A count of a long history reads
-// millions of these.
-std::optional<HistoryCode> PlainDigitCode(QStringView code)
-{
-    if (code.size() != kHistoryCodeLength)
-        return std::nullopt;
-    const auto digit = [code](qsizetype at) { return int(code[at].unicode()) - int(u'0'); };
-    for (const qsizetype at : {0, 3, 4, 6, 7, 9, 10}) {
-        if (digit(at) < 0 || digit(at) > 9)
-            return std::nullopt;
-    }
-    return HistoryCode{
-        digit(0), {digit(3) * 10 + digit(4), digit(6) * 10 + digit(7), digit(9) * 10 + digit(10)}};
-}
-
-} // namespace
-
 Result<HistoryCode> ParseHistoryCode(QStringView line)
 {
     const QStringView code = line.right(kHistoryCodeLength);
-    if (const std::optional<HistoryCode> plain = PlainDigitCode(code))
+    if (const std::optional<HistoryCode> plain = ParsePlainDigitCode(code))
         return *plain;
     // Field k of the code starts at this offset; a short line leaves fields short or empty.
     const auto field = [code](qsizetype offset, qsizetype length) {
@@ -112,17 +92,11 @@ Result<SavedSpread> ReadSavedSpread(QStringView line)
     const Result<HistoryCode> code = ParseHistoryCode(line);
     if (!code)
         return code.failure();
-    SavedSpread spread;
-    spread.deck = DeckFromIndex(code->deckCode).value_or(DeckId::RiderWaite);
-    for (int k = 1; k <= 3; ++k) {
-        const std::optional<CardNo> card = CardNo::FromNumber(code->cards[k]);
-        if (!card)
-            return Failure{QStringLiteral("De code '%1' is niet te openen: kaartnummers lopen "
-                                          "van 01 tot 78.")
-                               .arg(line.right(kHistoryCodeLength))};
-        spread.cards[k] = *card;
-    }
-    return spread;
+    if (const std::optional<SavedSpread> spread = OpenHistoryCode(*code))
+        return *spread;
+    return Failure{QStringLiteral("De code '%1' is niet te openen: kaartnummers lopen van 01 "
+                                  "tot 78.")
+                       .arg(line.right(kHistoryCodeLength))};
 }
 
 std::optional<HistoryLineParts> SplitHistoryLine(QStringView line)

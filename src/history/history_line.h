@@ -11,6 +11,7 @@
 #include "common/one_based.h"
 #include "common/result.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -64,8 +65,54 @@ QString ComposeHistoryLine(const HistoryEntry &entry, const MonthNames &monthNam
 // gives the conversion error with its text.
 Result<HistoryCode> ParseHistoryCode(QStringView line);
 
+namespace detail {
+inline int CodeUnit(QChar character)
+{
+    return character.unicode();
+}
+inline int CodeUnit(char byte)
+{
+    return uchar(byte);
+}
+} // namespace detail
+
+// The fields of a code of 11 characters whose every field is plain digits, the numbers
+// ParseHistoryCode gives, read straight away; nothing otherwise, for ParseHistoryCode to
+// read with its field rule. The digits are ASCII, so the last 11 bytes of a Windows-1252
+// line (a QByteArrayView) read exactly as its last 11 characters (a QStringView). Inline,
+// as a count reads millions of codes.
+template <typename Code>
+std::optional<HistoryCode> ParsePlainDigitCode(Code code)
+{
+    if (code.size() != kHistoryCodeLength)
+        return std::nullopt;
+    const auto digit = [code](qsizetype at) { return detail::CodeUnit(code[at]) - int('0'); };
+    for (const qsizetype at : {0, 3, 4, 6, 7, 9, 10}) {
+        if (digit(at) < 0 || digit(at) > 9)
+            return std::nullopt;
+    }
+    return HistoryCode{
+        digit(0), {digit(3) * 10 + digit(4), digit(6) * 10 + digit(7), digit(9) * 10 + digit(10)}};
+}
+
 // The code as the main window opens it: deck codes 3..9 of older lists mean Rider
-// Waite; a card outside 1..78 refuses the whole code, quoting it.
+// Waite; nothing when a card is outside 1..78. Inline, as a count opens millions of
+// codes: the spread then stays in registers instead of being copied through memory.
+inline std::optional<SavedSpread> OpenHistoryCode(const HistoryCode &code)
+{
+    for (const int number : code.cards) {
+        if (!CardNo::FromNumber(number))
+            return std::nullopt;
+    }
+    SavedSpread spread;
+    spread.deck = DeckFromIndex(code.deckCode).value_or(DeckId::RiderWaite);
+    for (int k = 1; k <= 3; ++k)
+        spread.cards[k] = CardNo(code.cards[k]);
+    return spread;
+}
+
+// The code of the line's last 11 characters, opened: a card outside 1..78 refuses the
+// whole code, quoting it.
 Result<SavedSpread> ReadSavedSpread(QStringView line);
 
 // Head (11), comment (the rest) and tail (14) of a line of at least 25 characters;

@@ -142,9 +142,12 @@ Result<TextList> DecodeTextList(const QByteArray &bytes)
     return TextList{DecodeWindows1252Lines(bytes), TextEncoding::Windows1252};
 }
 
-Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit)
+namespace {
+
+// A marked list is seldom long: it is read whole as ever. Nothing for an unmarked one.
+std::optional<Status> ForEachMarkedLine(const QByteArray &bytes,
+                                        const std::function<void(QStringView)> &visit)
 {
-    // A marked list is seldom long: it is read whole as ever.
     for (const Marked &marked : kMarkedEncodings) {
         if (!bytes.startsWith(marked.bom))
             continue;
@@ -155,7 +158,25 @@ Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QSt
             visit(line);
         return Succeeded();
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit)
+{
+    if (std::optional<Status> marked = ForEachMarkedLine(bytes, visit))
+        return *std::move(marked);
     ForEachWindows1252Line(bytes, visit);
+    return Succeeded();
+}
+
+Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit,
+                           const std::function<void(QByteArrayView)> &visitWindows1252)
+{
+    if (std::optional<Status> marked = ForEachMarkedLine(bytes, visit))
+        return *std::move(marked);
+    ForEachWindows1252LineBytes(bytes, visitWindows1252);
     return Succeeded();
 }
 

@@ -39,6 +39,11 @@ Result<TextList> DecodeTextList(const QByteArray &bytes);
 // returns), so a count walks a long list without holding it. Fails as DecodeTextList
 // does, before any line is visited.
 Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit);
+// The same, but the lines of a Windows-1252 list go to visitWindows1252 as their bytes,
+// undecoded, each byte one character (see ForEachWindows1252LineBytes); the lines of a
+// marked list go to visit.
+Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit,
+                           const std::function<void(QByteArrayView)> &visitWindows1252);
 
 // Every line ended by CR LF, in the list's encoding. A Windows-1252 list holding a
 // character that Windows-1252 cannot hold is written as UTF-8 with a byte-order mark.

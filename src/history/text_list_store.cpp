@@ -50,6 +50,18 @@ Status TextListStore::readLines(const QString &fileName,
     return Succeeded();
 }
 
+Status TextListStore::readLines(const QString &fileName,
+                                const std::function<void(QStringView)> &visit,
+                                const std::function<void(QByteArrayView)> &visitWindows1252) const
+{
+    Result<QByteArray> bytes = readBytes(fileName);
+    if (!bytes)
+        return bytes.failure();
+    if (Status walked = ForEachTextListLine(*bytes, visit, visitWindows1252); !walked)
+        return ReadFailure(fileName, walked.error());
+    return Succeeded();
+}
+
 Result<ListLock> TextListStore::lock(const QString &listName) const
 {
     return ListLock::Take(m_folder, listName);

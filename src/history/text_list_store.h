@@ -32,6 +32,9 @@ public:
     Result<TextList> read(const QString &fileName) const;
     // Hands the lines that read would give to visit one by one, holding one at a time.
     Status readLines(const QString &fileName, const std::function<void(QStringView)> &visit) const;
+    // The same, a Windows-1252 list's lines handed to visitWindows1252 as their bytes.
+    Status readLines(const QString &fileName, const std::function<void(QStringView)> &visit,
+                     const std::function<void(QByteArrayView)> &visitWindows1252) const;
 
     // A change reads, changes and writes while it holds the folder's lock, so writing
     // asks for it: no change can forget it. listName names the list in the message when

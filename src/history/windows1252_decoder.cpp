@@ -120,4 +120,12 @@ void ForEachWindows1252Line(QByteArrayView bytes, const std::function<void(QStri
     });
 }
 
+void ForEachWindows1252LineBytes(QByteArrayView bytes,
+                                 const std::function<void(QByteArrayView)> &visit)
+{
+    SplitLines(bytes, [&visit](const uchar *begin, const uchar *end) {
+        visit(QByteArrayView(begin, end - begin));
+    });
+}
+
 } // namespace morvelin

@@ -28,4 +28,10 @@ QStringList DecodeWindows1252Lines(QByteArrayView bytes);
 // returns, so walking a long list holds one line at a time.
 void ForEachWindows1252Line(QByteArrayView bytes, const std::function<void(QStringView)> &visit);
 
+// The same lines as their bytes, undecoded. Every byte is one character, the one
+// Windows1252Character gives, so a line's n-th byte stands for its n-th character: work
+// that reads only a few characters of each line need not decode the rest.
+void ForEachWindows1252LineBytes(QByteArrayView bytes,
+                                 const std::function<void(QByteArrayView)> &visit);
+
 } // namespace morvelin

@@ -1,12 +1,19 @@
-// Counting the cards of the history lines, the year filter, and the list's lines and order.
+// Counting the cards of the history lines, the year filter, and the list's lines and order;
+// a count run straight from a Windows-1252 list's bytes counts exactly as its decoded lines.
 
 #include "analysis/analysis_lines.h"
 #include "analysis/card_tally.h"
 #include "analysis/year_filter.h"
 #include "catalogue/card_texts.h"
+#include "history/history_file.h"
 #include "history/text_list.h"
+#include "history/text_list_store.h"
 
 #include <QtTest>
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace morvelin;
 using namespace Qt::StringLiterals;
@@ -36,6 +43,57 @@ QMap<QString, int> Ones(const QStringList &labels)
     for (const QString &label : labels)
         ones.insert(label, 1);
     return ones;
+}
+
+// The lines written as the history file holds them (Windows-1252, every character one
+// byte) and counted from its bytes, none decoded, must count as the lines themselves.
+void VerifyBytesCountAlike(const QStringList &lines, std::optional<QStringView> year)
+{
+    const QByteArray bytes = EncodeTextList(TextList{lines});
+    CardTallier fromBytes(year);
+    int decoded = 0;
+    QVERIFY(ForEachTextListLine(
+                bytes, [&decoded](QStringView) { ++decoded; },
+                [&fromBytes](QByteArrayView line) { fromBytes.addWindows1252(line); })
+                .ok());
+    QCOMPARE(decoded, 0);
+    const CardTally fromLines = TallyCards(lines, year);
+    QCOMPARE(fromBytes.tally().questions, fromLines.questions);
+    QCOMPARE(Counted(fromBytes.tally()), Counted(fromLines));
+}
+
+// A history as years of use and other programs leave it: saved lines among lines that are
+// cut short, codes with a letter, a sign, a high byte or a card outside 1..78 in them, dates
+// with other months and high bytes, comments of any bytes, and all three kinds of line
+// break.
+QByteArray GeneratedHistoryBytes(quint32 seed, int lineCount)
+{
+    QRandomGenerator random(seed);
+    const QByteArrayList months{"jan.", "mei", "juni", "m\x80rt.", "dec."};
+    const QByteArrayList breaks{"\r\n", "\r\n", "\n", "\r"};
+    const QByteArray strays = "x -+\x80\x81\x9F\xA0\xE9\xFF\x00"_ba;
+    const QByteArray commentBytes = "De Magi\xEBr,Staven Twee [0] 12 \x80\x92\x93()\t\x00\xFF"_ba;
+    const auto twoDigits = [&random](int low, int high) {
+        return QByteArray::number(random.bounded(low, high + 1)).rightJustified(2, '0');
+    };
+    QByteArray bytes;
+    for (int i = 0; i < lineCount; ++i) {
+        QByteArray year = twoDigits(10, 27);
+        if (random.bounded(20) == 0)
+            year[random.bounded(2)] = strays[random.bounded(strays.size())];
+        QByteArray line =
+            twoDigits(1, 28) + '.' + months[random.bounded(months.size())] + '.' + year + " (";
+        for (int c = random.bounded(30); c > 0; --c)
+            line += commentBytes[random.bounded(commentBytes.size())];
+        line += ") [" + QByteArray::number(random.bounded(10)) + "] " + twoDigits(0, 79) + ' '
+                + twoDigits(1, 78) + ' ' + twoDigits(1, 78);
+        if (random.bounded(8) == 0)
+            line[line.size() - 1 - random.bounded(11)] = strays[random.bounded(strays.size())];
+        if (random.bounded(10) == 0)
+            line.truncate(random.bounded(line.size() + 1));
+        bytes += line + breaks[random.bounded(breaks.size())];
+    }
+    return bytes;
 }
 
 int RowOf(const QString &name)
@@ -91,6 +149,7 @@ private slots:
         const CardTally tally = TallyCards({line});
         QCOMPARE(tally.questions, 1);
         QCOMPARE(Counted(tally), Ones(cards));
+        VerifyBytesCountAlike({line}, std::nullopt);
     }
 
     // The cards 01, 28 and 19 stand on other rows in each deck: the rows counted tell the
@@ -116,6 +175,7 @@ private slots:
                 cards << AnalysisCardLabels(RowOf(CardName(DeckId(deck), CardNo(card))));
         }
         QCOMPARE(Counted(TallyCards({line})), Ones(cards));
+        VerifyBytesCountAlike({line}, std::nullopt);
     }
 
     // Every card of every deck is counted on the row of its own name, so a card drawn from
@@ -184,6 +244,59 @@ private slots:
         // Over all years every line is a question, whatever its date.
         QCOMPARE(TallyCards(lines).questions, lines.size());
         QCOMPARE(TallyCards(lines).count(1), 2);
+        VerifyBytesCountAlike(lines, QStringView(year));
+        VerifyBytesCountAlike(lines, std::nullopt);
+    }
+
+    // A count run takes a Windows-1252 history straight from its bytes and any other through
+    // its decoded lines; either way it counts what reading the list and counting its lines
+    // counts, for every year, and fails as that read fails.
+    void countRunCountsAsTheReadLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QDir hostile(QStringLiteral(MORVELIN_HOSTILE_FILES));
+        const QStringList files = hostile.entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files) {
+            QFile crafted(hostile.filePath(file));
+            QVERIFY(crafted.open(QIODevice::ReadOnly));
+            QTest::addRow("%s", qPrintable(file)) << crafted.readAll();
+        }
+        for (const quint32 seed : {1u, 2u, 3u})
+            QTest::addRow("generated history %u", seed) << GeneratedHistoryBytes(seed, 5000);
+        QTest::addRow("UTF-8 with a mark") << EncodeTextList(
+            {{Line(u"[0] 01 28 19"_s, u"\u263A"_s), Line(u"[1] 05 05 06"_s, u"\u20AC"_s)},
+             TextEncoding::Utf8Bom});
+        QTest::addRow("nothing") << QByteArray();
+    }
+    void countRunCountsAsTheReadLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile file(QDir(folder.path()).filePath(kHistoryFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const TextListStore store(folder.path());
+        const Result<TextList> read = store.read(kHistoryFileName);
+        // Years as they come from the prompt: a month's letters, a character of 0x80..0x9F
+        // (which the byte 0x80 stands for), one character, none.
+        for (const std::optional<QString> &year : std::initializer_list<std::optional<QString>>{
+                 std::nullopt, u"26"_s, u"12"_s, u".2"_s, u"\u20AC6"_s, u"6"_s, u""_s}) {
+            const std::optional<QStringView> yearView =
+                year ? std::optional<QStringView>(*year) : std::nullopt;
+            CardTallier tallier(yearView);
+            const Status counted = TallyListFile(store, kHistoryFileName, tallier);
+            QCOMPARE(counted.ok(), read.ok());
+            QCOMPARE(counted.error(), read.error());
+            if (!read)
+                continue;
+            const CardTally expected = TallyCards(read->lines, yearView);
+            QCOMPARE(tallier.tally().questions, expected.questions);
+            for (int row = 1; row <= kAnalysisRowCount; ++row)
+                QCOMPARE(tallier.tally().count(row), expected.count(row));
+        }
     }
 
     void emptyHistoryGivesZeroCounts()

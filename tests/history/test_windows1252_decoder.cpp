@@ -82,7 +82,13 @@ private slots:
     void linesReadAsQtReadsThem()
     {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(DecodeWindows1252Lines(bytes), ExpectedLines(QtDecoded(bytes)));
+        const QStringList expected = ExpectedLines(QtDecoded(bytes));
+        QCOMPARE(DecodeWindows1252Lines(bytes), expected);
+        // Handed on undecoded, the lines are the same bytes, one for each character.
+        QStringList fromBytes;
+        ForEachWindows1252LineBytes(
+            bytes, [&fromBytes](QByteArrayView line) { fromBytes << DecodeWindows1252(line); });
+        QCOMPARE(fromBytes, expected);
     }
 };
 
