@@ -51,11 +51,13 @@ bool TForm1::isTriangle() const
     return cbDriehoek->isChecked();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void TForm1::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    // The program always opens with a random spread.
-    if (!m_shownBefore) {
+    QWidget::setVisible(visible);
+    // The program always opens with a random spread. It is drawn once the window has been
+    // handed to the display: the window appears without waiting for the card pictures,
+    // and its first frame, painted when the display asks for it, shows them.
+    if (visible && !m_shownBefore) {
         m_shownBefore = true;
         btRndClick();
     }

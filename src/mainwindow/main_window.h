@@ -82,8 +82,10 @@ public slots:
     void btBewrClick();
     void btPentaClick();
 
+    // The first show also draws the program's opening random spread.
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
