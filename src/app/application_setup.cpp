@@ -1,5 +1,7 @@
 #include "app/application_setup.h"
 
+#include "common/font_faces.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -11,20 +13,12 @@ namespace morvelin {
 
 namespace {
 
-// The windows name Windows faces; these free faces have the nearest shapes and widths.
+// Fonts named elsewhere than through PixelFont, a style sheet's for one, find the same
+// stand-ins.
 void InstallFontSubstitutions()
 {
-    const struct {
-        const char *face;
-        const char *standIn;
-    } substitutions[] = {
-        {"Tahoma", "Liberation Sans"},        {"Arial", "Liberation Sans"},
-        {"MS Sans Serif", "Liberation Sans"}, {"Segoe UI", "Liberation Sans"},
-        {"Segoe Script", "DejaVu Serif"},     {"Times New Roman", "Liberation Serif"},
-    };
-    for (const auto &substitution : substitutions)
-        QFont::insertSubstitution(QLatin1String(substitution.face),
-                                  QLatin1String(substitution.standIn));
+    for (const FontStandIn &standIn : FontStandIns())
+        QFont::insertSubstitution(QLatin1String(standIn.face), QLatin1String(standIn.standIn));
 }
 
 // Qt's own buttons read "OK" and "Annuleren", whatever language the system speaks.

@@ -1,5 +1,7 @@
 #include "common/widget_style.h"
 
+#include "common/font_faces.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -8,7 +10,7 @@ namespace morvelin {
 
 QFont PixelFont(const QString &family, int pixels, bool bold)
 {
-    QFont font(family);
+    QFont font(DrawnFamily(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
