@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -54,6 +55,24 @@ QPushButton *MakeSmallButton(QWidget *parent, const char *name, const QRect &geo
     button->hide();
     return button;
 }
+
+// A bar of the blue equals sign, painted as a style sheet of "background: blue;
+// border-radius: 1px" would paint it: the first style sheet of the program made Qt set up
+// its style-sheet machinery before the first frame, for two bars.
+class EqualsBar final : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(Qt::blue));
+        painter.drawRoundedRect(QRectF(rect()), 1, 1);
+    }
+};
 
 QLabel *MakeCountLabel(QWidget *parent, const char *name, QPoint at, const QString &caption)
 {
@@ -134,9 +153,8 @@ void TForm1::createCardSlots()
     // The blue equals sign between the three chosen cards and the fourth.
     for (QFrame **shape : {&Shape1, &Shape2}) {
         const bool upper = shape == &Shape1;
-        *shape = Place(new QFrame(m_canvas), upper ? "Shape1" : "Shape2",
+        *shape = Place(new EqualsBar(m_canvas), upper ? "Shape1" : "Shape2",
                        QRect(348, upper ? 155 : 160, 30, 3));
-        (*shape)->setStyleSheet(QStringLiteral("background: blue; border-radius: 1px;"));
         (*shape)->hide();
     }
 }
