@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace morvelin::fuzz {
 
@@ -198,6 +199,25 @@ void TallyCardsTarget(Input input)
         total += all.count(row);
     }
     Require(total <= 3 * all.questions, "a question holds at most three cards");
+
+    // Read as a list file, the bytes count alike from the decoded lines and, for a
+    // Windows-1252 list, straight from the bytes.
+    const QByteArray bytes(reinterpret_cast<const char *>(text.data()), qsizetype(text.size()));
+    const std::optional<QStringView> countedYear =
+        withYear ? std::optional<QStringView>(year) : std::nullopt;
+    CardTallier fromBytes(countedYear);
+    const Status walked = ForEachTextListLine(
+        bytes, [&fromBytes](QStringView line) { fromBytes.add(line); },
+        [&fromBytes](QByteArrayView line) { fromBytes.addWindows1252(line); });
+    const Result<TextList> list = DecodeTextList(bytes);
+    Require(walked.ok() == list.ok(), "a count fails where reading the list fails");
+    if (list) {
+        const CardTally fromLines = TallyCards(list->lines, countedYear);
+        Require(fromBytes.tally().questions == fromLines.questions
+                    && fromBytes.tally().counts == fromLines.counts,
+                "a list counts alike from its bytes and from its lines");
+    }
+
     if (!withYear)
         return;
     const CardTally ofYear = TallyCards(lines, year);
