@@ -1,7 +1,5 @@
 #include "app/application_setup.h"
 
-#include "common/font_faces.h"
-
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -13,12 +11,20 @@ namespace morvelin {
 
 namespace {
 
-// Fonts named elsewhere than through PixelFont, a style sheet's for one, find the same
-// stand-ins.
+// The windows name Windows faces; these free faces have the nearest shapes and widths.
 void InstallFontSubstitutions()
 {
-    for (const FontStandIn &standIn : FontStandIns())
-        QFont::insertSubstitution(QLatin1String(standIn.face), QLatin1String(standIn.standIn));
+    const struct {
+        const char *face;
+        const char *standIn;
+    } substitutions[] = {
+        {"Tahoma", "Liberation Sans"},        {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"}, {"Segoe UI", "Liberation Sans"},
+        {"Segoe Script", "DejaVu Serif"},     {"Times New Roman", "Liberation Serif"},
+    };
+    for (const auto &substitution : substitutions)
+        QFont::insertSubstitution(QLatin1String(substitution.face),
+                                  QLatin1String(substitution.standIn));
 }
 
 // Qt's own buttons read "OK" and "Annuleren", whatever language the system speaks.

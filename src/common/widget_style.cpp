@@ -1,7 +1,5 @@
 #include "common/widget_style.h"
 
-#include "common/font_faces.h"
-
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -10,7 +8,7 @@ namespace morvelin {
 
 QFont PixelFont(const QString &family, int pixels, bool bold)
 {
-    QFont font(DrawnFamily(family));
+    QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -13,7 +13,6 @@ class QWidget;
 
 namespace morvelin {
 
-// The family is a face the windows name: the font draws it as DrawnFamily tells.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);
 void SetTextColour(QWidget *widget, const QColor &colour);
 void SetBackground(QWidget *widget, const QColor &colour);
