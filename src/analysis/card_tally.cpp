@@ -39,6 +39,21 @@ const RowTable &Rows()
     return table;
 }
 
+// Each card of the spread once, on the row of its name. Inlined into both ways of
+// counting a line: a spread handed through a call is built in memory and read back there,
+// which cost a count more than the rest of its work on each line.
+[[gnu::always_inline]] inline void CountCards(CardTally &tally, const SavedSpread &spread)
+{
+    const ChosenCards &cards = spread.cards;
+    const auto &deckRows = Rows()[spread.deck];
+    const auto countCard = [&](CardNo card) { ++tally.counts[deckRows[card.number()]]; };
+    countCard(cards[1]);
+    if (cards[2] != cards[1])
+        countCard(cards[2]);
+    if (cards[3] != cards[1] && cards[3] != cards[2])
+        countCard(cards[3]);
+}
+
 // The characters of at most a code's length of bytes of a Windows-1252 line, decoded on
 // the stack.
 class DecodedBytes {
@@ -107,7 +122,7 @@ void CardTallier::addWindows1252(QByteArrayView line)
     if (const std::optional<HistoryCode> plain = ParsePlainDigitCode(code)) {
         ++m_tally.questions;
         if (const std::optional<SavedSpread> spread = OpenHistoryCode(*plain))
-            countCards(*spread);
+            CountCards(m_tally, *spread);
         return;
     }
     addQuestion(DecodedBytes(code).view());
@@ -120,19 +135,7 @@ void CardTallier::addQuestion(QStringView code)
     if (!parsed)
         return;
     if (const std::optional<SavedSpread> spread = OpenHistoryCode(*parsed))
-        countCards(*spread);
-}
-
-void CardTallier::countCards(const SavedSpread &spread)
-{
-    const ChosenCards &cards = spread.cards;
-    const auto &deckRows = Rows()[spread.deck];
-    const auto countCard = [&](CardNo card) { ++m_tally.counts[deckRows[card.number()]]; };
-    countCard(cards[1]);
-    if (cards[2] != cards[1])
-        countCard(cards[2]);
-    if (cards[3] != cards[1] && cards[3] != cards[2])
-        countCard(cards[3]);
+        CountCards(m_tally, *spread);
 }
 
 CardTally TallyCards(const QStringList &lines, std::optional<QStringView> year)

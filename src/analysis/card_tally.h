@@ -66,8 +66,6 @@ public:
 private:
     // A line of that year (or of any, without one) with this code, its last 11 characters.
     void addQuestion(QStringView code);
-    // Each card of the spread once.
-    void countCards(const SavedSpread &spread);
 
     std::optional<QStringView> m_year;
     CardTally m_tally;
