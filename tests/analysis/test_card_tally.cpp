@@ -9,6 +9,8 @@
 #include "history/text_list.h"
 #include "history/text_list_store.h"
 
+#include "hostile_files.h"
+
 #include <QtTest>
 
 #include <QDir>
@@ -254,14 +256,7 @@ private slots:
     void countRunCountsAsTheReadLines_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QDir hostile(QStringLiteral(MORVELIN_HOSTILE_FILES));
-        const QStringList files = hostile.entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QVERIFY(!files.isEmpty());
-        for (const QString &file : files) {
-            QFile crafted(hostile.filePath(file));
-            QVERIFY(crafted.open(QIODevice::ReadOnly));
-            QTest::addRow("%s", qPrintable(file)) << crafted.readAll();
-        }
+        test::AddHostileFileRows();
         for (const quint32 seed : {1u, 2u, 3u})
             QTest::addRow("generated history %u", seed) << GeneratedHistoryBytes(seed, 5000);
         QTest::addRow("UTF-8 with a mark") << EncodeTextList(

@@ -3,6 +3,8 @@
 
 #include "history/windows1252_decoder.h"
 
+#include "hostile_files.h"
+
 #include <QtTest>
 
 #include <QDir>
@@ -70,14 +72,7 @@ private slots:
         QTest::addRow("line breaks only") << QByteArray("\n\r\r\n\n\r\n\r");
         QTest::addRow("a lone CR at the end") << QByteArray("a\r\nb\r");
         QTest::addRow("no final line break") << QByteArray("a\x80\r\n\x9F");
-        const QDir hostile(QStringLiteral(MORVELIN_HOSTILE_FILES));
-        const QStringList files = hostile.entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QVERIFY(!files.isEmpty());
-        for (const QString &file : files) {
-            QFile crafted(hostile.filePath(file));
-            QVERIFY(crafted.open(QIODevice::ReadOnly));
-            QTest::addRow("%s", qPrintable(file)) << crafted.readAll();
-        }
+        test::AddHostileFileRows();
     }
     void linesReadAsQtReadsThem()
     {
