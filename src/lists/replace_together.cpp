@@ -61,8 +61,7 @@ Failure ReplaceFailure(const std::vector<Replacement> &files, std::size_t failed
         return SaveFailure(files[failed].shownName, reason);
     return {QStringLiteral("%1 kan niet bewaard worden: %2. %1 is niet veranderd, maar %3 is "
                            "al wel vervangen door de nieuwe lijst.")
-                .arg(files[failed].shownName, reason,
-                     notUndone.join(QStringLiteral(" en ")))};
+                .arg(files[failed].shownName, reason, notUndone.join(QStringLiteral(" en ")))};
 }
 
 } // namespace

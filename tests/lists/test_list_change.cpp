@@ -84,8 +84,8 @@ private slots:
             return AppendHistoryLine(store, kSaved);
         };
         const Change importOne = [](const TextListStore &store) -> Status {
-            const Result<ImportPlan> imported = ImportHistory(
-                store, R"({"format": "morvelin-history", "version": 1,
+            const Result<ImportPlan> imported =
+                ImportHistory(store, R"({"format": "morvelin-history", "version": 1,
                            "readings": [{"line": "09.dec.26 (nieuw) [2] 10 11 12"}]})");
             return imported ? Succeeded() : Status(imported.failure());
         };
@@ -101,15 +101,13 @@ private slots:
         QTest::addRow("save, a folder where the backup waits")
             << save << kHistoryBackupName << Blocker::FolderAtWaitingName << saved;
         QTest::addRow("delete, the history immutable")
-            << Change(DeleteFirstHistoryLine) << kHistoryFileName << Blocker::Immutable
-            << deleted;
+            << Change(DeleteFirstHistoryLine) << kHistoryFileName << Blocker::Immutable << deleted;
         QTest::addRow("import, the history immutable")
             << importOne << kHistoryFileName << Blocker::Immutable << saved;
         QTest::addRow("Pentagram delete, the list immutable")
             << deletePentagram << kPentagramListName << Blocker::Immutable << kHistory;
         QTest::addRow("Pentagram delete, a folder where the list waits")
-            << deletePentagram << kPentagramListName << Blocker::FolderAtWaitingName
-            << kHistory;
+            << deletePentagram << kPentagramListName << Blocker::FolderAtWaitingName << kHistory;
     }
     void aChangeThatCannotCompleteChangesNothing()
     {
@@ -170,8 +168,7 @@ private slots:
         // The editor adds its line the moment the delete has closed the file it read.
         const int watch = inotify_init1(IN_CLOEXEC);
         QVERIFY(watch >= 0);
-        QVERIFY(inotify_add_watch(watch, QFile::encodeName(history).constData(),
-                                  IN_CLOSE_NOWRITE)
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(history).constData(), IN_CLOSE_NOWRITE)
                 >= 0);
         const QByteArray added = "09.dec.26 (van elders) [0] 04 05 06\r\n";
         std::thread editor([&] {
@@ -212,21 +209,21 @@ private slots:
         WriteBytes(store.path(kHistoryBackupName), "oud\r\n");
         const TextList shown = *store.read(kHistoryFileName);
 
-        const Status changed = ChangeList(store, kHistoryFileName, ShownList{shown},
-                                          [&](const FoundList &) -> Result<QList<FileWrite>> {
-                                              edit(history);
-                                              return QList<FileWrite>{
-                                                  EncodedWrite(kHistoryBackupName, shown),
-                                                  EncodedWrite(kHistoryFileName, TextList{})};
-                                          });
+        const Status changed =
+            ChangeList(store, kHistoryFileName, ShownList{shown},
+                       [&](const FoundList &) -> Result<QList<FileWrite>> {
+                           edit(history);
+                           return QList<FileWrite>{EncodedWrite(kHistoryBackupName, shown),
+                                                   EncodedWrite(kHistoryFileName, TextList{})};
+                       });
         const QByteArray edited = ReadBytes(history);
         QVERIFY(!changed);
         QCOMPARE(changed.error(), ChangedElsewhere(kHistoryFileName).message);
         QVERIFY(edited != kHistory);
         QCOMPARE(ReadBytes(store.path(kHistoryBackupName)), QByteArray("oud\r\n"));
-        QCOMPARE(FilesIn(folder.path()),
-                 QFile::exists(history) ? (QStringList{kHistoryBackupName, kHistoryFileName})
-                                        : QStringList{kHistoryBackupName});
+        QCOMPARE(FilesIn(folder.path()), QFile::exists(history)
+                                             ? (QStringList{kHistoryBackupName, kHistoryFileName})
+                                             : QStringList{kHistoryBackupName});
     }
 };
 
