@@ -48,24 +48,6 @@ void Report(const QByteArray &text)
     }
 }
 
-int Save(const TextListStore &store, DriverList list, int writer, int first, int count, int pauseMs)
-{
-    for (int n = first; count < 0 || n < first + count; ++n) {
-        const QString line = DriverLine(list, writer, n);
-        const Status saved = list == DriverList::History ? AppendHistoryLine(store, line)
-                                                         : AppendPentagramLine(store, line);
-        if (!saved) {
-            std::fprintf(stderr, "save %d failed: %s\n", n, qPrintable(saved.error()));
-            return 1;
-        }
-        Report(QByteArray("saved ") + QByteArray::number(n) + '\n');
-        if (pauseMs > 0)
-            std::this_thread::sleep_for(
-                std::chrono::milliseconds(QRandomGenerator::global()->bounded(pauseMs + 1)));
-    }
-    return 0;
-}
-
 Status ImportDeleteRestore(const TextListStore &store, const QString &line)
 {
     const QJsonObject exported{
@@ -102,17 +84,32 @@ Status SaveDeleteRestore(const TextListStore &store, const QString &line)
     return restored ? Succeeded() : Status(restored.failure());
 }
 
-int Change(const TextListStore &store, DriverList list, int writer, int first, int count)
+Status SaveLine(const TextListStore &store, DriverList list, const QString &line)
+{
+    return list == DriverList::History ? AppendHistoryLine(store, line)
+                                       : AppendPentagramLine(store, line);
+}
+
+Status ChangeLine(const TextListStore &store, DriverList list, const QString &line)
+{
+    return list == DriverList::History ? ImportDeleteRestore(store, line)
+                                       : SaveDeleteRestore(store, line);
+}
+
+using LineChange = Status (*)(const TextListStore &, DriverList, const QString &);
+
+int Run(const TextListStore &store, LineChange change, DriverList list, int writer, int first,
+        int count, int pauseMs)
 {
     for (int n = first; count < 0 || n < first + count; ++n) {
-        const QString line = DriverLine(list, writer, n);
-        const Status changed = list == DriverList::History ? ImportDeleteRestore(store, line)
-                                                           : SaveDeleteRestore(store, line);
-        if (!changed) {
-            std::fprintf(stderr, "change %d failed: %s\n", n, qPrintable(changed.error()));
+        if (const Status done = change(store, list, DriverLine(list, writer, n)); !done) {
+            std::fprintf(stderr, "line %d failed: %s\n", n, qPrintable(done.error()));
             return 1;
         }
         Report(QByteArray("saved ") + QByteArray::number(n) + '\n');
+        if (pauseMs > 0)
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(QRandomGenerator::global()->bounded(pauseMs + 1)));
     }
     return 0;
 }
@@ -137,16 +134,11 @@ int main(int argc, char **argv)
     const TextListStore store(QString::fromLocal8Bit(argv[argc > 2 ? 2 : 0]));
     if (mode == "hold" && argc == 3)
         return Hold(store);
-    if (mode == "save" && (argc == 7 || argc == 8)) {
+    if ((mode == "save" && (argc == 7 || argc == 8)) || (mode == "change" && argc == 7)) {
         const DriverList list =
             QByteArray(argv[3]) == "pentagram" ? DriverList::Pentagram : DriverList::History;
-        return Save(store, list, std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
-                    argc == 8 ? std::atoi(argv[7]) : 0);
-    }
-    if (mode == "change" && argc == 7) {
-        const DriverList list =
-            QByteArray(argv[3]) == "pentagram" ? DriverList::Pentagram : DriverList::History;
-        return Change(store, list, std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+        return Run(store, mode == "save" ? SaveLine : ChangeLine, list, std::atoi(argv[4]),
+                   std::atoi(argv[5]), std::atoi(argv[6]), argc == 8 ? std::atoi(argv[7]) : 0);
     }
     std::fprintf(stderr, "usage: save_driver save|change FOLDER history|pentagram WRITER FIRST "
                          "COUNT [PAUSE_MS] | save_driver hold FOLDER\n");
