@@ -80,7 +80,7 @@ Status KeepOldFilesAside(std::vector<Replacement> &files)
         file.keptAside =
             ::link(Native(file.target).constData(), Native(file.aside).constData()) == 0;
         const int error = errno;
-        if (file.keptAside || error == EPERM || error == EOPNOTSUPP)
+        if (file.keptAside || error == EPERM || error == EOPNOTSUPP || error == ENOSYS)
             continue;
         for (const Replacement &earlier : files) {
             if (earlier.keptAside)
