@@ -2,8 +2,8 @@
 
 #include "catalogue/card_texts.h"
 #include "history/history_line.h"
-#include "history/text_list_store.h"
-#include "history/windows1252_decoder.h"
+#include "lists/text_list_store.h"
+#include "lists/windows1252_decoder.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include "analysis/year_filter.h"
 #include "catalogue/card_texts.h"
 #include "history/history_file.h"
-#include "history/text_list.h"
-#include "history/text_list_store.h"
+#include "lists/text_list.h"
+#include "lists/text_list_store.h"
 
 #include "hostile_files.h"
 

@@ -1,9 +1,7 @@
-#include "history/own_files.h"
+#include "lists/own_files.h"
 
-#include "common/safe_file.h"
-#include "history/history_file.h"
-#include "history/list_lock.h"
-#include "pentagram/pentagram_list.h"
+#include "lists/list_names.h"
+#include "lists/safe_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +21,13 @@ QStringList ListNames()
     return {kHistoryFileName, kHistoryBackupName, kPentagramListName, kPentagramBackupName};
 }
 
-// A waiting new list is named after its list with kNewFileSuffix added.
+// A waiting new list is named after its list with kNewFileSuffix added, an old one
+// kept aside with kOldFileSuffix.
 QStringList ProgramFileNames()
 {
     QStringList names = ListNames();
     for (const QString &list : ListNames())
-        names << list + kNewFileSuffix;
+        names << list + kNewFileSuffix << list + kOldFileSuffix;
     return names << kListLockName << kListLockGuardName;
 }
 
