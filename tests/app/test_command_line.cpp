@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace morvelin;
@@ -31,9 +33,17 @@ struct Run {
 
 // The program itself in that folder, with no display to open a window on: no command may
 // need one. A command that started the windows instead fails, or hangs until the wait ends.
-Run RunProgram(const QString &folder, const QStringList &arguments)
+// A file-size limit makes a full disk that stops root too; the signal it raises is left
+// at the system's default, as a shell leaves it, so the program must see to it itself.
+Run RunProgram(const QString &folder, const QStringList &arguments,
+               rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess program;
+    program.setChildProcessModifier([fileSizeLimit] {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
     program.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
@@ -215,6 +225,36 @@ private slots:
         const Result<TextList> history = TextListStore(folder.path()).read(kHistoryFileName);
         QCOMPARE(ReadBytes(folder.filePath(u"uit.csv"_s)),
                  ExportHistory(*history, ExportFormat::Csv, {}, HistoryDateReader()));
+    }
+
+    // A disk that fills up under a command ends it with the Dutch message and status 1,
+    // the folder as it was, instead of the system ending the program halfway.
+    void aFullDiskEndsTheCommandWithAMessage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("export") << QStringList{u"--export"_s, u"json"_s, u"uit.json"_s}
+                                << u"morvelin: %1/uit.json kan niet bewaard worden: "_s;
+        QTest::addRow("import") << QStringList{u"--import"_s, u"in.json"_s}
+                                << u"morvelin: MorvelLijst.txt kan niet bewaard worden: "_s;
+    }
+    void aFullDiskEndsTheCommandWithAMessage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QByteArray history = morvelin::test::TooLongForAFullDisk(kHistoryBytes);
+        WriteBytes(folder.filePath(kHistoryFileName), history);
+        WriteBytes(folder.filePath(u"in.json"_s),
+                   ExportHistory(TextList{{u"01.jan.26 (nieuw) [0] 01 02 03"_s}},
+                                 ExportFormat::Json, {}, HistoryDateReader()));
+        const auto before = Snapshot(folder.path());
+        const Run run = RunProgram(folder.path(), arguments, morvelin::test::kFullDiskRoom);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errors.startsWith(
+                     message.arg(QDir::toNativeSeparators(folder.path()))),
+                 qPrintable(run.errors));
+        QCOMPARE(Snapshot(folder.path()), before);
     }
 
     // Every failure says why in Dutch on standard error, ends with status 1 and leaves the
