@@ -2,7 +2,7 @@
 // @brief What the tests of the list files check on disk: the bytes of a file, the files
 // of a folder, and a write that meets a full disk, as root meets it too.
 
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 
 #include "file_checks.h"
 #include "history/history_file.h"
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
-#include "history/windows1252_decoder.h"
+#include "lists/windows1252_decoder.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
