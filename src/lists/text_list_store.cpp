@@ -1,6 +1,7 @@
 #include "lists/text_list_store.h"
 
 #include "lists/safe_file.h"
+#include "lists/system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,10 @@
 
 namespace morvelin {
 
-TextListStore::TextListStore(QString folder) : m_folder(std::move(folder)) {}
+TextListStore::TextListStore(QString folder, Waiting &waiting)
+    : m_folder(std::move(folder)), m_waiting(&waiting)
+{
+}
 
 QString TextListStore::path(const QString &fileName) const
 {
@@ -52,7 +56,7 @@ Status TextListStore::readLines(const QString &fileName,
 
 Result<ListLock> TextListStore::lock(const QString &listName) const
 {
-    return ListLock::Take(m_folder, listName);
+    return ListLock::Take(m_folder, listName, *m_waiting);
 }
 
 Status TextListStore::write(const ListLock &lock, const QString &fileName,
@@ -102,8 +106,8 @@ Status TextListStore::writeBytesAll(const QList<FileBytes> &writes) const
     // A temporary file that is never committed is removed with its QSaveFile.
     std::vector<std::unique_ptr<QSaveFile>> files;
     for (const FileBytes &write : writes) {
-        Result<std::unique_ptr<QSaveFile>> prepared =
-            PrepareFile(path(write.fileName), write.bytes, write.fileName);
+        Result<std::unique_ptr<QSaveFile>> prepared = PrepareFile(
+            path(write.fileName), write.bytes, write.fileName, attributesFrom(write.fileName));
         if (!prepared)
             return prepared.failure();
         files.push_back(std::move(prepared).value());
@@ -117,13 +121,24 @@ Status TextListStore::writeBytesAll(const QList<FileBytes> &writes) const
     return Succeeded();
 }
 
+QString TextListStore::attributesFrom(const QString &fileName) const
+{
+    // A backup is its list's copy, and as private as the list, whatever it was before.
+    for (const auto &[backup, list] : {std::pair{kHistoryBackupName, kHistoryFileName},
+                                       std::pair{kPentagramBackupName, kPentagramListName}}) {
+        if (fileName == backup && exists(list))
+            return ReplacedFile(path(list));
+    }
+    return {};
+}
+
 Status TextListStore::remove(const QString &fileName) const
 {
     QFile file(path(fileName));
     if (!file.exists() || file.remove())
         return Succeeded();
-    return Failure{
-        QStringLiteral("%1 kan niet verwijderd worden: %2.").arg(fileName, file.errorString())};
+    return Failure{QStringLiteral("%1 kan niet verwijderd worden: %2.")
+                       .arg(fileName, SystemReason(file.errorString()))};
 }
 
 } // namespace morvelin

@@ -232,16 +232,12 @@ private slots:
     void aFullDiskEndsTheCommandWithAMessage_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("export") << QStringList{u"--export"_s, u"json"_s, u"uit.json"_s}
-                                << u"morvelin: %1/uit.json kan niet bewaard worden: "_s;
-        QTest::addRow("import") << QStringList{u"--import"_s, u"in.json"_s}
-                                << u"morvelin: MorvelLijst.txt kan niet bewaard worden: "_s;
+        QTest::addRow("export") << QStringList{u"--export"_s, u"json"_s, u"uit.json"_s};
+        QTest::addRow("import") << QStringList{u"--import"_s, u"in.json"_s};
     }
     void aFullDiskEndsTheCommandWithAMessage()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, message);
         QTemporaryDir folder;
         const QByteArray history = morvelin::test::TooLongForAFullDisk(kHistoryBytes);
         WriteBytes(folder.filePath(kHistoryFileName), history);
@@ -251,8 +247,9 @@ private slots:
         const auto before = Snapshot(folder.path());
         const Run run = RunProgram(folder.path(), arguments, morvelin::test::kFullDiskRoom);
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.errors.startsWith(
-                     message.arg(QDir::toNativeSeparators(folder.path()))),
+        QVERIFY2(run.errors.startsWith(u"morvelin: "_s)
+                     && run.errors.contains(u" kan niet bewaard worden: het bestand wordt groter "
+                                            "dan hier toegestaan is. "_s),
                  qPrintable(run.errors));
         QCOMPARE(Snapshot(folder.path()), before);
     }
@@ -294,6 +291,10 @@ private slots:
             << kHistoryBytes << u"in.json"_s << none << QStringList{u"--import"_s, u"in.json"_s}
             << u"%1/in.json kan niet gelezen worden: er staat een map met die naam. Er is niets "
                "toegevoegd."_s;
+        QTest::addRow("import of a file that is not there")
+            << kHistoryBytes << QString() << none << QStringList{u"--import"_s, u"weg.json"_s}
+            << u"%1/weg.json kan niet gelezen worden: het bestand of de map bestaat niet. Er is "
+               "niets toegevoegd."_s;
         QTest::addRow("import of no export")
             << kHistoryBytes << QString() << kHistoryBytes
             << QStringList{u"--import"_s, u"in.json"_s}

@@ -131,6 +131,49 @@ private slots:
         QCOMPARE(FilesIn(folder.path()), (QStringList{kHistoryBackupName, kHistoryFileName}));
     }
 
+    // Qt guards its taking over of a left-over lock with a second lock file (and that one
+    // with a third); a program killed in that moment leaves a guard, with or without the
+    // lock. The next change clears them as the leftovers of a killed write.
+    void aLeftOverGuardIsCleared_data()
+    {
+        QTest::addColumn<QStringList>("guards");
+        QTest::addColumn<bool>("withLock");
+        QTest::addColumn<int>("ageSeconds");
+        const QString guard = kListLockName + u".rmlock"_s;
+        const QString guardsGuard = guard + u".rmlock"_s;
+        QTest::addRow("an empty guard, just made") << QStringList{guard} << false << 0;
+        QTest::addRow("an empty guard, long ago") << QStringList{guard} << false << 60;
+        QTest::addRow("a guard and its guard") << QStringList{guard, guardsGuard} << false << 0;
+        QTest::addRow("an empty guard beside the killed program's lock")
+            << QStringList{guard} << true << 0;
+        QTest::addRow("a guard and its guard beside the lock")
+            << QStringList{guard, guardsGuard} << true << 60;
+    }
+    void aLeftOverGuardIsCleared()
+    {
+        QFETCH(QStringList, guards);
+        QFETCH(bool, withLock);
+        QFETCH(int, ageSeconds);
+        QTemporaryDir folder;
+        const TextListStore store(folder.path());
+        if (withLock) {
+            DriverProcess holder;
+            QVERIFY(holder.start({u"hold"_s, folder.path()}));
+            QVERIFY2(holder.waitForReport(), holder.errors().constData());
+            holder.kill();
+        }
+        const QDateTime made = QDateTime::currentDateTime().addSecs(-ageSeconds);
+        for (const QString &name : guards) {
+            QFile file(store.path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setFileTime(made, QFileDevice::FileModificationTime));
+        }
+
+        const Status saved = AppendHistoryLine(store, kLine);
+        QVERIFY2(saved, qPrintable(saved.error()));
+        QCOMPARE(FilesIn(folder.path()), (QStringList{kHistoryBackupName, kHistoryFileName}));
+    }
+
     // Held longer than a left-over lock may stand, a running program's lock still holds:
     // the save waits, then says why and writes nothing; once that program is gone it works.
     void aLockARunningProgramHoldsIsWaitedForThenRefused()
