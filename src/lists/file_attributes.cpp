@@ -1,9 +1,12 @@
 #include "lists/file_attributes.h"
 
+#include "lists/list_names.h"
 #include "lists/safe_file.h"
 #include "lists/system_reason.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -11,6 +14,17 @@
 #include <unistd.h>
 
 namespace morvelin {
+
+QString RightsModel(const QString &path)
+{
+    const QFileInfo file(path);
+    for (const auto &[backup, list] : {std::pair{kHistoryBackupName, kHistoryFileName},
+                                       std::pair{kPentagramBackupName, kPentagramListName}}) {
+        if (file.fileName() == backup && file.dir().exists(list))
+            return ReplacedFile(file.dir().filePath(list));
+    }
+    return path;
+}
 
 Status TakeAttributes(int descriptor, const QString &model, const QString &shownName)
 {

@@ -9,6 +9,10 @@
 
 namespace morvelin {
 
+// The file whose owner and mode the new file for path takes: the one it replaces, but for
+// a backup its list, when there is one (a backup is its list's copy, and as private).
+QString RightsModel(const QString &path);
+
 // Gives the open new file (its descriptor) the owner, group and mode bits of model, the
 // set-group-ID bit among them. Nothing to do when model is not there. The owner is kept
 // where the system lets it be (root may; a user only gives a file to a group of its own);

@@ -9,7 +9,8 @@
 namespace morvelin {
 
 FolderPresence::FolderPresence(const QString &folder)
-    : m_descriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : m_descriptor(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
     // Without waiting: a program that is just ending holds the folder alone for a moment,
     // and what it clears then is its own end, not this one's start. The share is asked

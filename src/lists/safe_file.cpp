@@ -64,8 +64,7 @@ Failure SaveFailure(const QString &shownName, const QString &reason)
 }
 
 Result<std::unique_ptr<QSaveFile>> PrepareFile(const QString &path, const QByteArray &bytes,
-                                               const QString &shownName,
-                                               const QString &attributesFrom)
+                                               const QString &shownName)
 {
     const QString replaced = ReplacedFile(path);
     if (QFileInfo(replaced).isDir())
@@ -82,9 +81,7 @@ Result<std::unique_ptr<QSaveFile>> PrepareFile(const QString &path, const QByteA
     // a file that a full disk cut short and still report success.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return SaveFailure(shownName, file->errorString());
-    if (Status kept = TakeAttributes(
-            file->handle(), attributesFrom.isEmpty() ? replaced : attributesFrom, shownName);
-        !kept) {
+    if (Status kept = TakeAttributes(file->handle(), RightsModel(replaced), shownName); !kept) {
         file->cancelWriting();
         return kept.failure();
     }

@@ -100,8 +100,8 @@ private slots:
         f.press("btWisSel");
 
         const QStringList shown = f.scripted.dialogs.shown;
-        QCOMPARE(shown.filter(u"wait: "_s), (QStringList{u"wait: "_s + kWaitText,
-                                                        u"wait: "_s + kWaitText}));
+        QCOMPARE(shown.filter(u"wait: "_s),
+                 (QStringList{u"wait: "_s + kWaitText, u"wait: "_s + kWaitText}));
         QCOMPARE(shown.filter(u"error: "_s),
                  (QStringList{u"error: "_s + kGivenUp, u"error: "_s + kGivenUp}));
         QCOMPARE(f.history(), Bytes(SavedLines(2)));

@@ -89,7 +89,8 @@ private slots:
         QTest::addColumn<QByteArray>("backup");
         QTest::addColumn<bool>("toTrash");
         const QByteArray ab = "a\r\nb\r\n";
-        QTest::addRow("after a save") << kHistoryFileName << kHistoryBackupName << ab << ab << false;
+        QTest::addRow("after a save")
+            << kHistoryFileName << kHistoryBackupName << ab << ab << false;
         QTest::addRow("after a deletion")
             << kHistoryFileName << kHistoryBackupName << QByteArray("a\r\n") << ab << true;
         QTest::addRow("after clearing the whole list")
@@ -99,8 +100,8 @@ private slots:
         QTest::addRow("a line saved twice, deleted once")
             << kHistoryFileName << kHistoryBackupName << QByteArray("a\r\n")
             << QByteArray("a\r\na\r\n") << true;
-        QTest::addRow("the list gone") << kHistoryFileName << kHistoryBackupName << QByteArray()
-                                       << ab << true;
+        QTest::addRow("the list gone")
+            << kHistoryFileName << kHistoryBackupName << QByteArray() << ab << true;
         QTest::addRow("an empty backup")
             << kHistoryFileName << kHistoryBackupName << QByteArray() << QByteArray("") << false;
         QTest::addRow("lines saved after the deletion")

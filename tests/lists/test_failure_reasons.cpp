@@ -67,8 +67,8 @@ private slots:
             << EMLINK << QString() << u"het bestand heeft te veel koppelingen"_s;
         QTest::addRow("a file-size limit")
             << EFBIG << QString() << u"het bestand wordt groter dan hier toegestaan is"_s;
-        QTest::addRow("not there") << ENOENT << u"No such file or directory"_s
-                                   << u"het bestand of de map bestaat niet"_s;
+        QTest::addRow("not there")
+            << ENOENT << u"No such file or directory"_s << u"het bestand of de map bestaat niet"_s;
     }
     void theCommonReasonsAreDutch()
     {
@@ -128,11 +128,11 @@ private slots:
             obstacle == Obstacle::FileSizeLimit ? TooLongForAFullDisk(kHistory) : kHistory;
         WriteBytes(store.path(kHistoryFileName), history);
         WriteBytes(store.path(kHistoryBackupName), history);
-        const QString inTheWay = obstacle == Obstacle::LockFolder      ? kListLockName
-                                 : obstacle == Obstacle::NewListFolder ? kHistoryFileName + kNewFileSuffix
-                                 : obstacle == Obstacle::NewBackupFolder
-                                     ? kHistoryBackupName + kNewFileSuffix
-                                     : QString();
+        const QString inTheWay =
+            obstacle == Obstacle::LockFolder        ? kListLockName
+            : obstacle == Obstacle::NewListFolder   ? kHistoryFileName + kNewFileSuffix
+            : obstacle == Obstacle::NewBackupFolder ? kHistoryBackupName + kNewFileSuffix
+                                                    : QString();
         if (!inTheWay.isEmpty())
             QVERIFY(QDir(folder.path()).mkdir(inTheWay));
         const QStringList files = FilesIn(folder.path());

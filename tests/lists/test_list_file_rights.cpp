@@ -54,10 +54,10 @@ private slots:
             << kHistoryFileName << kHistoryBackupName << 0600 << -1 << false;
         QTest::addRow("a private diary, a backup made open before")
             << kHistoryFileName << kHistoryBackupName << 0600 << 0644 << false;
-        QTest::addRow("a read-only list") << kHistoryFileName << kHistoryBackupName << 0444 << -1
-                                          << false;
-        QTest::addRow("set-group-ID") << kHistoryFileName << kHistoryBackupName << 02660 << 0644
-                                      << false;
+        QTest::addRow("a read-only list")
+            << kHistoryFileName << kHistoryBackupName << 0444 << -1 << false;
+        QTest::addRow("set-group-ID")
+            << kHistoryFileName << kHistoryBackupName << 02660 << 0644 << false;
         QTest::addRow("the Pentagram list, private")
             << kPentagramListName << kPentagramBackupName << 0600 << 0644 << false;
         QTest::addRow("a user's diary saved by root")
