@@ -24,10 +24,13 @@ const QString kWaitText = u"Een andere Morvelin bewaart nog\u2026"_s;
 const QString kGivenUp = u"MorvelLijst.txt kan niet bewaard worden: het wachten op de andere "
                          "Morvelin is afgebroken. Het bestand is niet veranderd."_s;
 
-// The folder's lock as another program holds it while it writes.
-struct HeldLock {
-    explicit HeldLock(const QString &folder) : file(QDir(folder).filePath(kListLockName)) {}
-    QLockFile file;
+// A store that waits through the real dialogs service, and the folder's lock as another
+// program holds it while it writes.
+struct LockedFolder {
+    QTemporaryDir folder;
+    QLockFile other{QDir(folder.path()).filePath(kListLockName)};
+    MessageDialogs dialogs;
+    TextListStore store{folder.path(), dialogs};
 };
 
 } // namespace
@@ -40,25 +43,19 @@ private slots:
     // timer ran, and freed the lock), and the change then has the lock.
     void theWaitKeepsTheProgramGoing()
     {
-        QTemporaryDir folder;
-        HeldLock other(folder.path());
-        QVERIFY(other.file.tryLock(0));
-        MessageDialogs dialogs;
-        const TextListStore store(folder.path(), dialogs);
-        QTimer::singleShot(200, [&other] { other.file.unlock(); });
+        LockedFolder f;
+        QVERIFY(f.other.tryLock(0));
+        QTimer::singleShot(200, [&f] { f.other.unlock(); });
 
-        const Result<ListLock> lock = store.lock(kHistoryFileName);
+        const Result<ListLock> lock = f.store.lock(kHistoryFileName);
         QVERIFY2(lock, qPrintable(lock.error()));
     }
 
     // A wait that lasts shows itself, modal, and "Annuleren" gives up.
     void aLongWaitShowsAndCanBeGivenUp()
     {
-        QTemporaryDir folder;
-        HeldLock other(folder.path());
-        QVERIFY(other.file.tryLock(0));
-        MessageDialogs dialogs;
-        const TextListStore store(folder.path(), dialogs);
+        LockedFolder f;
+        QVERIFY(f.other.tryLock(0));
         QString shown;
         QString button;
         QTimer look;
@@ -74,12 +71,12 @@ private slots:
         });
         look.start(20);
 
-        const Result<ListLock> lock = store.lock(kHistoryFileName);
+        const Result<ListLock> lock = f.store.lock(kHistoryFileName);
         QVERIFY(!lock);
         QCOMPARE(lock.error(), kGivenUp);
         QCOMPARE(shown, kWaitText);
         QCOMPARE(button, u"Annuleren"_s);
-        QCOMPARE(FilesIn(folder.path()), QStringList{kListLockName});
+        QCOMPARE(FilesIn(f.folder.path()), QStringList{kListLockName});
     }
 
     // Through the windows: a save and a deletion while another program holds the lock
@@ -89,8 +86,8 @@ private slots:
     {
         HistoryFixture f;
         QVERIFY(f.start(SavedLines(2)));
-        HeldLock other(f.folder.path());
-        QVERIFY(other.file.tryLock(0));
+        QLockFile other(f.path(kListLockName));
+        QVERIFY(other.tryLock(0));
 
         f.scripted.dialogs.waits << WaitEnd::Cancelled << WaitEnd::Cancelled;
         f.click("btBewaren");

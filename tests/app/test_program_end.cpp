@@ -64,10 +64,7 @@ private slots:
     {
         AppFixture f;
         WriteBytes(f.path(kHistoryFileName), "a\r\n");
-        DriverProcess holder;
-        QVERIFY(holder.start({u"hold"_s, f.folder.path()}));
-        QVERIFY2(holder.waitForReport(), holder.errors().constData());
-        holder.kill();
+        QVERIFY(LeaveAKilledProgramsLock(f.folder.path()));
         QFile guard(f.path(kListLockGuardName));
         QVERIFY(guard.open(QIODevice::WriteOnly));
         QVERIFY(guard.setFileTime(QDateTime::currentDateTime().addSecs(-60),
