@@ -5,6 +5,7 @@
 #include "lists/system_reason.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -59,6 +60,36 @@ Failure ReplaceFailure(const std::vector<Replacement> &files, std::size_t failed
                 .arg(files[failed].shownName, reason, notUndone.join(QStringLiteral(" en ")))};
 }
 
+// The last rename is undone by failing; the old files before it are kept aside (a
+// second name for the same file, no copy) until it is done. Where the file system has no
+// second names (a memory stick's FAT) the change goes ahead without, and a failed rename
+// says what could not be undone; anything else that keeps an old file from being kept
+// aside stops the change before a file is replaced.
+Status KeepOldFilesAside(std::vector<Replacement> &files)
+{
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Replacement &file = files[i];
+        file.existed = QFile::exists(file.target);
+        if (!file.existed || i + 1 == files.size())
+            continue;
+        file.keptAside =
+            ::link(Native(file.target).constData(), Native(file.aside).constData()) == 0;
+        const int error = errno;
+        if (file.keptAside || error == EPERM || error == EOPNOTSUPP || error == ENOSYS)
+            continue;
+        for (const Replacement &earlier : files) {
+            if (earlier.keptAside)
+                QFile::remove(earlier.aside);
+        }
+        const QString asideName = QFileInfo(file.aside).fileName();
+        return SaveFailure(file.shownName,
+                           QStringLiteral("het oude bestand kan niet opzij gezet worden als %1 "
+                                          "(%2)")
+                               .arg(asideName, SystemReason(error)));
+    }
+    return Succeeded();
+}
+
 } // namespace
 
 Status ReplaceTogether(const QList<NewFile> &newFiles, const std::function<Status()> &lastCheck)
@@ -94,15 +125,12 @@ Status ReplaceTogether(const QList<NewFile> &newFiles, const std::function<Statu
         removeWaiting();
         return checked;
     }
+    if (Status kept = KeepOldFilesAside(files); !kept) {
+        removeWaiting();
+        return kept;
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
         Replacement &file = files[i];
-        file.existed = QFile::exists(file.target);
-        // The last rename is undone by failing; the old files before it are kept aside
-        // (a second name for the same file, no copy) until it is done. Where the file
-        // system has no second names, a failure below says what could not be undone.
-        if (file.existed && i + 1 < files.size())
-            file.keptAside =
-                ::link(Native(file.target).constData(), Native(file.aside).constData()) == 0;
         if (::rename(Native(file.waiting).constData(), Native(file.target).constData()) != 0) {
             const int error = errno;
             // An old file that could not be put back stays aside, where the next change

@@ -92,8 +92,9 @@ const QByteArray kHistoryBytes = "09.dec.26 (\xE9\xE9n vraag) [0] 05 17 78\r\n"
 const QString kUsageStart = u"Gebruik: morvelin [OPTIE]\n"_s;
 
 // The files the program keeps beside the history, spelled out here on their own: the two
-// lists and their backups, the lock and its take-over guard, and the complete new list
-// that waits under its own name for its rename (also with QSaveFile's letters after it).
+// lists and their backups, the lock and its take-over guard, the complete new list that
+// waits under its own name for its rename (also with QSaveFile's letters after it), and
+// the old list kept aside while a list and its backup are replaced together.
 const QStringList kProgramFiles = {
     u"MorvelLijst.txt"_s,
     u"MorvelLijst.bak"_s,
@@ -106,6 +107,10 @@ const QStringList kProgramFiles = {
     u"TarPentLijst.txt.morvelin-nieuw"_s,
     u"TarPentLijst.bak.morvelin-nieuw"_s,
     u"MorvelLijst.txt.morvelin-nieuwAbCdEf"_s,
+    u"MorvelLijst.txt.morvelin-oud"_s,
+    u"MorvelLijst.bak.morvelin-oud"_s,
+    u"TarPentLijst.txt.morvelin-oud"_s,
+    u"TarPentLijst.bak.morvelin-oud"_s,
 };
 
 } // namespace

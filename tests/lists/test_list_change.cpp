@@ -31,9 +31,15 @@ const QByteArray kPentagram = "01.jan.26 : 01,02,03,04,05\r\n"
                               "02.jan.26 : 06,07,08,09,10\r\n";
 const QString kSaved = u"09.dec.26 (nieuw) [2] 10 11 12"_s;
 
-// What stops the change halfway: the file it renames over made immutable, or a folder
-// where its complete new file waits for that rename.
-enum class Blocker { Immutable, FolderAtWaitingName };
+// What stops the change halfway: the file it renames over made immutable, a folder where
+// its complete new file waits for that rename, or one where its old file would be kept
+// aside.
+enum class Blocker { Immutable, FolderAtWaitingName, FolderAtOldName };
+
+QString FolderName(const QString &blocked, Blocker blocker)
+{
+    return blocked + (blocker == Blocker::FolderAtOldName ? kOldFileSuffix : kNewFileSuffix);
+}
 
 // The four list files, each with its own bytes.
 QMap<QString, QByteArray> FourFiles()
@@ -100,6 +106,8 @@ private slots:
             << save << kHistoryBackupName << Blocker::Immutable << saved;
         QTest::addRow("save, a folder where the backup waits")
             << save << kHistoryBackupName << Blocker::FolderAtWaitingName << saved;
+        QTest::addRow("save, a folder where the history's old file goes")
+            << save << kHistoryFileName << Blocker::FolderAtOldName << saved;
         QTest::addRow("delete, the history immutable")
             << Change(DeleteFirstHistoryLine) << kHistoryFileName << Blocker::Immutable << deleted;
         QTest::addRow("import, the history immutable")
@@ -129,7 +137,7 @@ private slots:
                 if (!immutable->holds())
                     QSKIP("This file system (or user) cannot make a file immutable.");
             } else {
-                QVERIFY(QDir(folder.path()).mkdir(blocked + kNewFileSuffix));
+                QVERIFY(QDir(folder.path()).mkdir(FolderName(blocked, blocker)));
             }
             const QStringList files = FilesIn(folder.path());
 
@@ -143,7 +151,7 @@ private slots:
                 QCOMPARE(ReadBytes(store.path(file.key())), file.value());
             QCOMPARE(FilesIn(folder.path()), files);
         }
-        QDir(folder.path()).rmdir(blocked + kNewFileSuffix);
+        QDir(folder.path()).rmdir(FolderName(blocked, blocker));
 
         const Status done = change(store);
         QVERIFY2(done, qPrintable(done.error()));
