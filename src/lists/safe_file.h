@@ -30,6 +30,7 @@ Failure SaveFailure(const QString &shownName, const QString &reason);
 // The bytes written out completely to the temporary file that will replace path; the
 // old file is untouched until commitFile. shownName names the file in a failure's
 // Dutch message. A prepared file that is never committed is removed with it.
+// The new file takes the owner, group and mode of the file it replaces (RightsModel).
 Result<std::unique_ptr<QSaveFile>> PrepareFile(const QString &path, const QByteArray &bytes,
                                                const QString &shownName);
 Status CommitFile(QSaveFile &file, const QString &shownName);
