@@ -10,7 +10,7 @@
 #include "history/history_list_view.h"
 #include "history/history_window.h"
 #include "history/search_window.h"
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 #include "sample_history.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // the same bytes with a plain QSaveFile, and prints the medians of both.
 
 #include "history/history_file.h"
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 #include "median.h"
 #include "sample_history.h"
 

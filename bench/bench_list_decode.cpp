@@ -3,7 +3,7 @@
 // the list's table decoder alone, and the table decoder splitting the lines as it goes,
 // which is what reading a list does.
 
-#include "history/windows1252_decoder.h"
+#include "lists/windows1252_decoder.h"
 #include "median.h"
 #include "sample_history.h"
 

@@ -5,7 +5,7 @@
 #include "analysis/card_tally.h"
 #include "history/history_file.h"
 #include "history/history_line.h"
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 #include "median.h"
 
 #include <QCoreApplication>

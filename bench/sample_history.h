@@ -4,7 +4,7 @@
 // a euro sign, a character where Windows-1252 is not Latin-1, as comments typed on
 // Windows do.
 
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
 #include <QString>
 

@@ -10,8 +10,8 @@
 #include "common/key_preview.h"
 #include "common/widget_style.h"
 #include "history/history_file.h"
-#include "history/text_list.h"
-#include "history/text_list_store.h"
+#include "lists/text_list.h"
+#include "lists/text_list_store.h"
 
 #include <QApplication>
 #include <QClipboard>

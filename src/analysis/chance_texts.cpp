@@ -1,7 +1,7 @@
 #include "analysis/chance_texts.h"
 
 #include "catalogue/card_texts.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "common/dialogs.h"
 #include "common/widget_style.h"
 #include "history/history_file.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

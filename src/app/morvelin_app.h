@@ -7,7 +7,7 @@
 #include "common/list_date.h"
 #include "common/services.h"
 #include "history/history_line.h"
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 
 #include <QObject>
 #include <QString>

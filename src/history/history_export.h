@@ -4,7 +4,7 @@
 // can be read back without losing anything.
 
 #include "common/list_date.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -3,14 +3,12 @@
 // one way a save adds a line to them.
 
 #include "common/result.h"
-#include "history/text_list_store.h"
+#include "lists/list_names.h"
+#include "lists/text_list_store.h"
 
 #include <QString>
 
 namespace morvelin {
-
-inline const QString kHistoryFileName = QStringLiteral("MorvelLijst.txt");
-inline const QString kHistoryBackupName = QStringLiteral("MorvelLijst.bak");
 
 // Reads the history (a missing file is an empty list), appends the line and writes the
 // list to the history file and the same list to the backup, both or neither: when

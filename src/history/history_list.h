@@ -5,8 +5,8 @@
 // takes the file's new lines and nothing is written, so no line saved elsewhere is lost.
 
 #include "common/result.h"
-#include "history/text_list.h"
-#include "history/text_list_store.h"
+#include "lists/text_list.h"
+#include "lists/text_list_store.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "history/history_transfer.h"
 
-#include "common/safe_file.h"
 #include "history/history_file.h"
 #include "history/history_reading.h"
-#include "history/own_files.h"
+#include "lists/own_files.h"
+#include "lists/safe_file.h"
 
 #include <QDir>
 #include <QFileInfo>

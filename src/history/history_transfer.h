@@ -6,7 +6,7 @@
 #include "common/result.h"
 #include "history/history_export.h"
 #include "history/history_import.h"
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 
 #include <QByteArray>
 #include <QDateTime>

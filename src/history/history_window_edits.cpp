@@ -6,7 +6,7 @@
 #include "common/dialogs.h"
 #include "history/history_list_view.h"
 #include "history/shown_line.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,16 +4,14 @@
 // checked before the next file is touched, so a failure leaves the list as it was.
 
 #include "common/result.h"
-#include "history/text_list_store.h"
+#include "lists/list_names.h"
+#include "lists/text_list_store.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace morvelin {
-
-inline const QString kPentagramListName = QStringLiteral("TarPentLijst.txt");
-inline const QString kPentagramBackupName = QStringLiteral("TarPentLijst.bak");
 
 // The list as it stands in its file; nothing while the file does not exist.
 Result<std::optional<TextList>> ReadPentagramList(const TextListStore &store);

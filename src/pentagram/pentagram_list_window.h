@@ -4,7 +4,7 @@
 // the backup first) and the list restored from that backup.
 
 #include "common/services.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 #include "pentagram/pentagram_line.h"
 
 #include <QWidget>

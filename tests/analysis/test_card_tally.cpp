@@ -4,7 +4,7 @@
 #include "analysis/card_tally.h"
 #include "analysis/year_filter.h"
 #include "catalogue/card_texts.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // always the same text, so the list a run should have left can be written out exactly.
 
 #include "history/history_line.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 #include "pentagram/pentagram_line.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "analysis/card_tally.h"
 #include "history/history_line.h"
-#include "history/text_list.h"
+#include "lists/text_list.h"
 #include "pentagram/pentagram_line.h"
 
 #include <QLocale>

@@ -2,8 +2,8 @@
 // @brief What the tests of the list files check on disk: the bytes of a file, the files
 // of a folder, and a write that meets a full disk, as root meets it too.
 
-#include "common/safe_file.h"
-#include "history/text_list_store.h"
+#include "lists/safe_file.h"
+#include "lists/text_list_store.h"
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 // system's reason in Dutch.
 
 #include "common/result.h"
-#include "history/list_lock.h"
-#include "history/text_list.h"
+#include "lists/list_lock.h"
+#include "lists/text_list.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // The list files' Windows-1252 reader reads every byte and every crafted file exactly as
 // Qt's own Windows-1252 decoder does, its lines split where CR LF, LF or a lone CR stand.
 
-#include "history/windows1252_decoder.h"
+#include "lists/windows1252_decoder.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 
 #include "file_checks.h"
 #include "history/history_file.h"
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 
 #include <QtTest>
 
@@ -137,7 +137,7 @@ private slots:
         QTest::addRow("UTF-16 with an odd byte count") << QByteArray("\xFF\xFE"
                                                                      "a\0b",
                                                                      5);
-        QTest::addRow("UTF-16 without BOM, an odd byte count") << QByteArray("a\0b\0c", 5);
+        QTest::addRow("UTF-16 without BOM, an odd byte count") << QByteArray("a\0\r\0\n\0b", 7);
         QTest::addRow("broken UTF-8 after its BOM") << QByteArray("\xEF\xBB\xBF"
                                                                   "a\xFF"
                                                                   "b");

@@ -1,4 +1,4 @@
-#include "history/windows1252_decoder.h"
+#include "lists/windows1252_decoder.h"
 
 #include <QVarLengthArray>
 

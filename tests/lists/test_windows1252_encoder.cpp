@@ -1,8 +1,8 @@
 // The list files' Windows-1252 writer gives every character exactly the byte Qt's own
 // Windows-1252 encoder gives it, and refuses exactly what that encoder cannot write.
 
-#include "history/windows1252_decoder.h"
-#include "history/windows1252_encoder.h"
+#include "lists/windows1252_decoder.h"
+#include "lists/windows1252_encoder.h"
 
 #include <QtTest>
 
@@ -53,8 +53,7 @@ private slots:
         QTest::addRow("Latin-1 letters only") << QString::fromUtf8("De Magiër één") << true;
         QTest::addRow("quotes and a euro sign late in a line")
             << QString::fromUtf8("01.Jan.26 (“Liefde” – €5…) [1] 10 20 30") << true;
-        QTest::addRow("a snowman after Windows-1252 text")
-            << QString::fromUtf8("€ é ☃") << false;
+        QTest::addRow("a snowman after Windows-1252 text") << QString::fromUtf8("€ é ☃") << false;
         QTest::addRow("half a surrogate pair inside a line")
             << u"a"_s + QChar(char16_t(0xD800)) + u"b"_s << false;
     }

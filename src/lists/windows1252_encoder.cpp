@@ -1,6 +1,6 @@
-#include "history/windows1252_encoder.h"
+#include "lists/windows1252_encoder.h"
 
-#include "history/windows1252_decoder.h"
+#include "lists/windows1252_decoder.h"
 
 #include <QString>
 
@@ -48,9 +48,9 @@ std::optional<uchar> ByteOf(char16_t character)
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<uchar>(character);
     static const std::array<HighByte, 32> kHigh = SortedHighBytes();
-    const auto found = std::lower_bound(
-        kHigh.begin(), kHigh.end(), character,
-        [](HighByte high, char16_t wanted) { return high.character < wanted; });
+    const auto found =
+        std::lower_bound(kHigh.begin(), kHigh.end(), character,
+                         [](HighByte high, char16_t wanted) { return high.character < wanted; });
     if (found == kHigh.end() || found->character != character)
         return std::nullopt;
     return found->byte;

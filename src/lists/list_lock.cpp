@@ -1,6 +1,6 @@
-#include "history/list_lock.h"
+#include "lists/list_lock.h"
 
-#include "common/safe_file.h"
+#include "lists/safe_file.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

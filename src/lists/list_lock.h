@@ -6,6 +6,7 @@
 // taken over.
 
 #include "common/result.h"
+#include "lists/list_names.h"
 
 #include <QString>
 
@@ -14,13 +15,6 @@
 class QLockFile;
 
 namespace morvelin {
-
-// Lies in the lists' folder only while a change is being written, or after a program
-// was killed during one.
-inline const QString kListLockName = QStringLiteral("Morvelin.lock");
-// Beside it, briefly, while a lock left by a killed program is taken over (QLockFile's
-// guard against two programs taking it over at once).
-inline const QString kListLockGuardName = QStringLiteral("Morvelin.lock.rmlock");
 
 class ListLock {
 public:

@@ -1,9 +1,7 @@
-#include "history/own_files.h"
+#include "lists/own_files.h"
 
-#include "common/safe_file.h"
-#include "history/history_file.h"
-#include "history/list_lock.h"
-#include "pentagram/pentagram_list.h"
+#include "lists/list_names.h"
+#include "lists/safe_file.h"
 
 #include <QDir>
 #include <QFile>

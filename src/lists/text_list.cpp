@@ -1,7 +1,7 @@
-#include "history/text_list.h"
+#include "lists/text_list.h"
 
-#include "history/windows1252_decoder.h"
-#include "history/windows1252_encoder.h"
+#include "lists/windows1252_decoder.h"
+#include "lists/windows1252_encoder.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -40,26 +40,31 @@ const Unicode *FindUnicode(TextEncoding encoding)
 
 // UTF-16 without a mark: a list's dates, codes and line breaks are Latin characters, whose
 // second byte (little-endian) or first byte (big-endian) is zero, so at least half the
-// characters show a zero there and hardly any the other way round. Random bytes and
-// Windows-1252 text, NULs and all, come nowhere near that; a file of zeros alone is
-// neither. The start of the file decides, so a long list is not walked twice.
+// characters show a zero there, hardly any the other way round, and a line break stands
+// as a whole character. Random bytes and Windows-1252 text, NULs and all, come nowhere
+// near that; a file of zeros alone is neither. The start of the file decides, so a long
+// list is not walked twice.
 std::optional<TextEncoding> UnmarkedUtf16(QByteArrayView bytes)
 {
     constexpr qsizetype kLookedAt = 64 * 1024;
     const qsizetype pairs = std::min(bytes.size(), kLookedAt) / 2;
-    if (pairs == 0)
-        return std::nullopt;
     qsizetype zeroFirst = 0;
     qsizetype zeroSecond = 0;
+    bool breakFirst = false;
+    bool breakSecond = false;
     for (qsizetype i = 0; i < pairs; ++i) {
-        zeroFirst += bytes[2 * i] == 0;
-        zeroSecond += bytes[2 * i + 1] == 0;
+        const char first = bytes[2 * i];
+        const char second = bytes[2 * i + 1];
+        zeroFirst += first == 0;
+        zeroSecond += second == 0;
+        breakFirst |= second == 0 && (first == '\n' || first == '\r');
+        breakSecond |= first == 0 && (second == '\n' || second == '\r');
     }
     const auto mostly = [pairs](qsizetype zeros) { return zeros * 2 >= pairs; };
     const auto hardly = [pairs](qsizetype zeros) { return zeros * 16 <= pairs; };
-    if (mostly(zeroSecond) && hardly(zeroFirst))
+    if (breakFirst && mostly(zeroSecond) && hardly(zeroFirst))
         return TextEncoding::Utf16Le;
-    if (mostly(zeroFirst) && hardly(zeroSecond))
+    if (breakSecond && mostly(zeroFirst) && hardly(zeroSecond))
         return TextEncoding::Utf16Be;
     return std::nullopt;
 }

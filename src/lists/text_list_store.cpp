@@ -1,6 +1,6 @@
-#include "history/text_list_store.h"
+#include "lists/text_list_store.h"
 
-#include "common/safe_file.h"
+#include "lists/safe_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 // so a crash or a full disk never leaves half a file.
 
 #include "common/result.h"
+#include "lists/list_names.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -12,11 +13,6 @@
 #include <memory>
 
 namespace morvelin {
-
-// The complete new file waits under the old one's name with this added, for its one
-// rename over the old file; the next write to the same file clears what a killed
-// program left there.
-inline const QString kNewFileSuffix = QStringLiteral(".morvelin-nieuw");
 
 // The file a write to path replaces: a link is followed to where it points, so a list
 // kept elsewhere through a link stays there.

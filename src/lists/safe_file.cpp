@@ -1,4 +1,4 @@
-#include "common/safe_file.h"
+#include "lists/safe_file.h"
 
 #include <QDir>
 #include <QFile>
