@@ -2,6 +2,8 @@
 
 #include "analysis/analyse_box.h"
 
+#include "analysis/analysis_list_rows.h"
+
 #include "common/key_preview.h"
 #include "common/placed_controls.h"
 #include "common/widget_style.h"
@@ -67,6 +69,7 @@ QListView *MakeColumnList(QWidget *parent, QStringListModel *model)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setGridSize(QSize(list->contentsRect().width() / kListColumns, kListRowHeight));
     list->setModel(model);
+    list->setItemDelegate(new AnalysisLineDelegate(list));
     return list;
 }
 
@@ -83,7 +86,7 @@ void TAnalyseBox::buildControls()
                      QRect(302, 6, 105, 16));
     lbAantal->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
 
-    m_lines = new QStringListModel(this);
+    m_lines = new AnalysisLinesModel(this);
     lbAnalyse = MakeColumnList(this, m_lines);
 
     btFilter = MakeSpeedButton(this, "btFilter", QRect(91, 468, 80, 22),

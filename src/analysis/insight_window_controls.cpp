@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace morvelin {
 
@@ -90,18 +91,27 @@ void TInzicht::buildControls()
     Grafiek->setObjectName(QStringLiteral("Grafiek"));
     lbKaart = MakeText(this, "lbKaart");
 
-    lbOpvallend = MakeText(this, "lbOpvallend");
-    lbGeheel = MakeText(this, "lbGeheel");
-    lbGroepen = MakeText(this, "lbGroepen");
-    auto *findings = new QVBoxLayout;
-    findings->addWidget(Heading(this, QStringLiteral("Wat opvalt")));
+    // However many cards stand out, every sentence can be read: the findings scroll.
+    auto *findingsArea = new QScrollArea(this);
+    findingsArea->setObjectName(QStringLiteral("saBevindingen"));
+    findingsArea->setFrameShape(QFrame::NoFrame);
+    findingsArea->setWidgetResizable(true);
+    findingsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *findingsPage = new QWidget(findingsArea);
+    lbOpvallend = MakeText(findingsPage, "lbOpvallend");
+    lbGeheel = MakeText(findingsPage, "lbGeheel");
+    lbGroepen = MakeText(findingsPage, "lbGroepen");
+    auto *findings = new QVBoxLayout(findingsPage);
+    findings->setContentsMargins(0, 0, 0, 0);
+    findings->addWidget(Heading(findingsPage, QStringLiteral("Wat opvalt")));
     findings->addWidget(lbOpvallend);
     findings->addWidget(lbGeheel);
     findings->addSpacing(6);
     findings->addWidget(
-        Heading(this, QStringLiteral("Groepen: hun deel van alle gekomen kaarten")));
+        Heading(findingsPage, QStringLiteral("Groepen: hun deel van alle gekomen kaarten")));
     findings->addWidget(lbGroepen);
     findings->addStretch(1);
+    findingsArea->setWidget(findingsPage);
 
     lbLezingen = MakeText(this, "lbLezingen");
     lbxLezingen = new QListWidget(this);
@@ -112,13 +122,19 @@ void TInzicht::buildControls()
     readings->addWidget(lbxLezingen, 1);
 
     auto *middle = new QHBoxLayout;
-    middle->addLayout(findings, 1);
+    middle->addWidget(findingsArea, 1);
     middle->addSpacing(12);
     middle->addLayout(readings, 1);
 
-    btKopieer = MakeInsightButton(this, "btKopieer", QStringLiteral("Kopieer"),
-                                  QStringLiteral("Kopieer de tabel naar het geheugen, om in een "
-                                                 "rekenblad te plakken."));
+    btKopieer = MakeInsightButton(
+        this, "btKopieer", QStringLiteral("Kopieer"),
+        WrappingHint(QStringLiteral("Kopieer de tabel naar het geheugen, om in een rekenblad "
+                                    "te plakken. De p van een kaart is eenzijdig, naar de kant "
+                                    "waar de kaart ligt, en niet gecorrigeerd voor de 78 "
+                                    "kaarten; het oordeel is dat wel. Komt een kaart vaker "
+                                    "dan toeval verklaart, dan zijn de andere kaarten voor "
+                                    "'minder vaak' beoordeeld tegen de plaatsen die zij "
+                                    "overliet: een lagere verwachting dan de getoonde.")));
     btSluit = MakeInsightButton(this, "btSluit", QStringLiteral("Sluit"), QString());
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);

@@ -4,10 +4,12 @@
 #include "history/search_window.h"
 
 #include "catalogue/card_catalogue.h"
+#include "common/card_chooser.h"
 #include "history/history_reading.h"
 #include "history/search_results_model.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +50,39 @@ QLineEdit *DayField(QWidget *parent, const char *name)
     return field;
 }
 
+// The first item holding the typed text anywhere, ignoring case; no text is the first
+// item ("alle kaarten"), text no item holds is none (-1).
+int ItemHolding(const QComboBox &chooser, const QString &typed)
+{
+    if (typed.trimmed().isEmpty())
+        return 0;
+    for (int i = 0; i < chooser.count(); ++i) {
+        if (chooser.itemText(i).contains(typed.trimmed(), Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+// Most card names begin with "De", so the filter completes typed text against the
+// name anywhere in it: "toren" offers "De Toren". Leaving the field chooses the first
+// name that holds the text, or shows the card chosen before when none does.
+void FilterByNameAnywhere(QComboBox &chooser)
+{
+    chooser.setEditable(true);
+    chooser.setInsertPolicy(QComboBox::NoInsert);
+    auto *completer = new QCompleter(chooser.model(), &chooser);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    chooser.setCompleter(completer);
+    QObject::connect(chooser.lineEdit(), &QLineEdit::editingFinished, &chooser, [&chooser] {
+        const int item = ItemHolding(chooser, chooser.currentText());
+        if (item >= 0)
+            chooser.setCurrentIndex(item);
+        chooser.setEditText(chooser.itemText(chooser.currentIndex()));
+    });
+}
+
 } // namespace
 
 void TZoeken::buildControls()
@@ -65,6 +100,7 @@ void TZoeken::buildControls()
         cbKaart->addItem(CardName(DeckId::RiderWaite, card));
     cbKaart->setToolTip(QStringLiteral("Op een van de drie plaatsen, in welk deck ook"));
     cbKaart->setMaxVisibleItems(20);
+    FilterByNameAnywhere(*cbKaart);
 
     cbDeck = Named(new QComboBox(this), "cbDeck");
     cbDeck->addItem(QStringLiteral("alle decks"));
@@ -115,6 +151,8 @@ void TZoeken::buildControls()
 
     for (QLineEdit *field : {edWoorden, edVan, edTot})
         connect(field, &QLineEdit::textChanged, this, &TZoeken::search);
+    for (QComboBox *chooser : {cbKaart, cbDeck})
+        IgnoreWheelUnlessFocused(*chooser);
     for (QComboBox *chooser : {cbKaart, cbDeck})
         connect(chooser, &QComboBox::currentIndexChanged, this, &TZoeken::search);
     connect(lvResultaten, &QAbstractItemView::doubleClicked, this, &TZoeken::openResult);

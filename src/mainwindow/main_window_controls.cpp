@@ -202,6 +202,8 @@ void TForm1::createLowerControls()
                      QRect(360, 626, 112, 24));
     // Its hint is kept for assistive tools but, unlike the others, never pops up.
     btBigImg->setAccessibleDescription(QStringLiteral("Kopieer Afbeelding naar klembord"));
+    // Reached by Tab, but a click leaves the focus where the user was working.
+    btBigImg->setFocusPolicy(Qt::TabFocus);
     connect(btBigImg, &QPushButton::clicked, this, &TForm1::btBigImgClick);
 
     btHelp = MakeButton(m_canvas, "btHelp", QRect(18, 646, 26, 24), QStringLiteral("?"),
@@ -283,7 +285,7 @@ void TForm1::FormCreate()
     m_sideControlsShown = false;
     m_labelCycle = 0;
 
-    SetBackground(this, kWindowColour);
+    UseOwnColours(this, kWindowColour);
     SetBackground(m_canvas, kWindowColour);
     SetBackground(RadioGroup1, kRadioGroupColour);
 }

@@ -73,7 +73,7 @@ void TForm3::createControls()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     setFont(SegoeFont(12));
-    SetBackground(this, kAntiqueWhite);
+    UseOwnColours(this, kAntiqueWhite);
 
     // First, so that it lies behind everything else; drawn from its top-left corner,
     // which puts the star's centre behind the sixth card.

@@ -290,7 +290,9 @@ private slots:
         QStringList order;
         QWidget *next = f.control("edWoorden");
         for (int i = 0; i < 8; ++i, next = next->nextInFocusChain()) {
-            while (next->focusPolicy() == Qt::NoFocus || next->window() != f.zoeken)
+            // Tab passes over a widget that hands its focus on, as a card filter's text does.
+            while (next->focusPolicy() == Qt::NoFocus || next->focusProxy()
+                   || next->window() != f.zoeken)
                 next = next->nextInFocusChain();
             order << next->objectName();
         }
