@@ -14,8 +14,9 @@ namespace {
 
 bool Overlaps(const QList<CardChart::Mark> &marks, const QRect &place)
 {
-    return std::any_of(marks.begin(), marks.end(),
-                       [&place](const CardChart::Mark &mark) { return mark.place.intersects(place); });
+    return std::any_of(marks.begin(), marks.end(), [&place](const CardChart::Mark &mark) {
+        return mark.place.intersects(place);
+    });
 }
 
 } // namespace

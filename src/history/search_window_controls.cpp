@@ -8,6 +8,7 @@
 #include "history/history_reading.h"
 #include "history/search_results_model.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
@@ -66,22 +67,35 @@ int ItemHolding(const QComboBox &chooser, const QString &typed)
 // Most card names begin with "De", so the filter completes typed text against the
 // name anywhere in it: "toren" offers "De Toren". Leaving the field chooses the first
 // name that holds the text, or shows the card chosen before when none does.
-void FilterByNameAnywhere(QComboBox &chooser)
-{
-    chooser.setEditable(true);
-    chooser.setInsertPolicy(QComboBox::NoInsert);
-    auto *completer = new QCompleter(chooser.model(), &chooser);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    chooser.setCompleter(completer);
-    QObject::connect(chooser.lineEdit(), &QLineEdit::editingFinished, &chooser, [&chooser] {
-        const int item = ItemHolding(chooser, chooser.currentText());
+class NameAnywhereFilter final : public QObject {
+public:
+    explicit NameAnywhereFilter(QComboBox &chooser) : QObject(&chooser), m_chooser(chooser)
+    {
+        chooser.setEditable(true);
+        chooser.setInsertPolicy(QComboBox::NoInsert);
+        auto *completer = new QCompleter(chooser.model(), &chooser);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        chooser.setCompleter(completer);
+        // Leaving the field by Tab or click, also while the list of names is open.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (old == &m_chooser && now != &m_chooser)
+                settle();
+        });
+    }
+
+private:
+    void settle()
+    {
+        const int item = ItemHolding(m_chooser, m_chooser.currentText());
         if (item >= 0)
-            chooser.setCurrentIndex(item);
-        chooser.setEditText(chooser.itemText(chooser.currentIndex()));
-    });
-}
+            m_chooser.setCurrentIndex(item);
+        m_chooser.setEditText(m_chooser.itemText(m_chooser.currentIndex()));
+    }
+
+    QComboBox &m_chooser;
+};
 
 } // namespace
 
@@ -100,7 +114,7 @@ void TZoeken::buildControls()
         cbKaart->addItem(CardName(DeckId::RiderWaite, card));
     cbKaart->setToolTip(QStringLiteral("Op een van de drie plaatsen, in welk deck ook"));
     cbKaart->setMaxVisibleItems(20);
-    FilterByNameAnywhere(*cbKaart);
+    new NameAnywhereFilter(*cbKaart);
 
     cbDeck = Named(new QComboBox(this), "cbDeck");
     cbDeck->addItem(QStringLiteral("alle decks"));
