@@ -1,8 +1,12 @@
 #include "common/widget_style.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace morvelin {
 
@@ -70,12 +74,39 @@ QString WrappingHint(const QString &text)
            + QStringLiteral("</p>");
 }
 
+namespace {
+
+// The placed frame moved as little as needed to lie inside the available area; one taller
+// or wider than the area keeps its top left corner, its title bar, on it.
+QRect KeptInside(QRect placed, const QRect &available)
+{
+    placed.moveLeft(std::clamp(placed.left(), available.left(),
+                               std::max(available.left(), available.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), available.top(),
+                              std::max(available.top(), available.bottom() + 1 - placed.height())));
+    return placed;
+}
+
+} // namespace
+
 void ShowCentred(QWidget *window, const QRect &area)
 {
-    QRect placed(QPoint(), window->frameGeometry().size());
-    placed.moveCenter(area.center());
-    window->move(placed.topLeft());
+    const QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = window->screen();
+    const QRect available = screen ? screen->availableGeometry() : area;
+    // A window larger than the screen shrinks as far as it can; its frame stays on it.
+    // Placed again once shown, when the frame around it may have become known.
+    const auto place = [window, &area, &available] {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(window->size().boundedTo(available.size() - frame));
+        QRect placed(QPoint(), window->frameGeometry().size());
+        placed.moveCenter(area.center());
+        window->move(KeptInside(placed, available).topLeft());
+    };
+    place();
     window->show();
+    place();
     window->raise();
     window->activateWindow();
 }

@@ -25,7 +25,9 @@ void UseOwnColours(QWidget *window, const QColor &background);
 void SetFittedCaption(QLabel *label, const QString &caption);
 // A hint that wraps into lines of a readable width: the toolkit wraps only rich text.
 QString WrappingHint(const QString &text);
-// Moves the window's frame to the centre of the area, shows it on top and gives it the focus.
+// Moves the window's frame to the centre of the area, kept inside the available part of
+// the screen there (a window too large for it shrinks as far as it can), shows it on top
+// and gives it the focus.
 void ShowCentred(QWidget *window, const QRect &area);
 
 } // namespace morvelin
