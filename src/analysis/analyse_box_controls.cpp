@@ -41,6 +41,7 @@ QPushButton *MakeSpeedButton(QWidget *parent, const char *name, const QRect &geo
 {
     QPushButton *button = MakeHandButton(parent, name, geometry, caption, hint);
     button->setFocusPolicy(Qt::NoFocus);
+    NameByHint(button);
     return button;
 }
 
@@ -57,6 +58,7 @@ QListView *MakeColumnList(QWidget *parent, QStringListModel *model)
 {
     auto *list = Place(new QListView(parent), "lbAnalyse", QRect(8, 27, 452, 430));
     list->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    list->setAccessibleName(QStringLiteral("Aantal keer per kaart"));
     list->setFocusPolicy(Qt::ClickFocus);
     list->setViewMode(QListView::ListMode);
     list->setFlow(QListView::TopToBottom);

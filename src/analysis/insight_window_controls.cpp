@@ -7,6 +7,7 @@
 #include "analysis/card_chart.h"
 #include "common/focus_cue.h"
 #include "common/key_preview.h"
+#include "common/placed_controls.h"
 #include "common/widget_style.h"
 
 #include <QBoxLayout>
@@ -66,8 +67,10 @@ void TInzicht::buildControls()
     edJaar->setToolTip(QStringLiteral("Typ een jaar (26 of 2026) en Enter; leeg is alle jaren"));
     btLess = MakeInsightButton(this, "btLess", QStringLiteral("<<<"), QStringLiteral("Vroeger"));
     btMore = MakeInsightButton(this, "btMore", QStringLiteral(">>>"), QStringLiteral("Later"));
-    for (QPushButton *step : {btLess, btMore})
+    for (QPushButton *step : {btLess, btMore}) {
         step->setFixedWidth(44);
+        NameByHint(step);
+    }
     btAlles = MakeInsightButton(this, "btAlles", QStringLiteral("Alle jaren"),
                                 QStringLiteral("Zet het jaarfilter uit"));
     auto *top = new QHBoxLayout;
@@ -96,6 +99,7 @@ void TInzicht::buildControls()
     findingsArea->setObjectName(QStringLiteral("saBevindingen"));
     findingsArea->setFrameShape(QFrame::NoFrame);
     findingsArea->setWidgetResizable(true);
+    findingsArea->setAccessibleName(QStringLiteral("Wat opvalt"));
     findingsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *findingsPage = new QWidget(findingsArea);
     lbOpvallend = MakeText(findingsPage, "lbOpvallend");
@@ -117,6 +121,7 @@ void TInzicht::buildControls()
     lbxLezingen = new QListWidget(this);
     lbxLezingen->setObjectName(QStringLiteral("lbxLezingen"));
     lbxLezingen->setUniformItemSizes(true);
+    lbxLezingen->setAccessibleName(QStringLiteral("Vragen waarin de kaart kwam"));
     auto *readings = new QVBoxLayout;
     readings->addWidget(lbLezingen);
     readings->addWidget(lbxLezingen, 1);

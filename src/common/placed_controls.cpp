@@ -12,4 +12,9 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QRect &geometry
     return button;
 }
 
+void NameByHint(QPushButton *button)
+{
+    button->setAccessibleName(button->toolTip());
+}
+
 } // namespace morvelin

@@ -52,6 +52,7 @@ QPushButton *MakeSmallButton(QWidget *parent, const char *name, const QRect &geo
     button->setFocusPolicy(Qt::NoFocus);
     button->setFlat(true);
     button->hide();
+    NameByHint(button);
     return button;
 }
 
@@ -114,6 +115,7 @@ void TForm1::createCardSlots()
     btRnd = MakeButton(m_canvas, "btRnd", QRect(347, 7, 28, 22), QStringLiteral("Rnd"),
                        QStringLiteral("Trek de kaarten!"));
     btRnd->setFocusPolicy(Qt::ClickFocus);
+    NameByHint(btRnd);
     connect(btRnd, &QPushButton::clicked, this, &TForm1::btRndClick);
 
     for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -211,6 +213,7 @@ void TForm1::createLowerControls()
     btHelp->setFont(PixelFont(QStringLiteral("Times New Roman"), 15, true));
     btHelp->setFocusPolicy(Qt::NoFocus);
     btHelp->setFlat(true);
+    NameByHint(btHelp);
     SetTextColour(btHelp, kPurple);
     connect(btHelp, &QPushButton::clicked, this, &TForm1::btHelpClick);
 

@@ -141,6 +141,8 @@ void TForm3::createButtons()
     SpeedButton1->setFont(PixelFont(QStringLiteral("Segoe Script"), 24, true));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setFlat(true);
+    // It opens the help at the Pentagram: a screen reader says so instead of "?".
+    SpeedButton1->setAccessibleName(QStringLiteral("Help"));
     SetTextColour(SpeedButton1, kFuchsia);
 
     connect(btTrefTroef, &QPushButton::clicked, this, &TForm3::btTrefTroefClick);

@@ -53,7 +53,8 @@ double Contrast(const QColor &a, const QColor &b)
 // background of the nearest widget that paints one.
 QColor BackgroundBehind(const QWidget *control)
 {
-    if (const auto *button = qobject_cast<const QPushButton *>(control); button && !button->isFlat())
+    if (const auto *button = qobject_cast<const QPushButton *>(control);
+        button && !button->isFlat())
         return control->palette().color(QPalette::Button);
     if (qobject_cast<const QComboBox *>(control))
         return control->palette().color(QPalette::Base);
@@ -118,8 +119,9 @@ private slots:
                 continue;
             }
             const double contrast = Contrast(TextOf(control), BackgroundBehind(control));
-            QVERIFY2(contrast >= 4.5, qPrintable(u"%1: %2 : 1"_s.arg(control->objectName())
-                                                     .arg(contrast, 0, 'f', 1)));
+            QVERIFY2(
+                contrast >= 4.5,
+                qPrintable(u"%1: %2 : 1"_s.arg(control->objectName()).arg(contrast, 0, 'f', 1)));
             ++checked;
         }
         QVERIFY(checked > 0);
