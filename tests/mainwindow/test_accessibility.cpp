@@ -67,19 +67,45 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
-        QTest::addRow("?") << "Form1" << "btHelp1" << "Help";
-        QTest::addRow("? below") << "Form1" << "btHelp" << "Help";
-        QTest::addRow("LST") << "Form1" << "btMC" << "Open Leggingen Lijst";
-        QTest::addRow("Bew") << "Form1" << "btBewr" << "Bewaar de Legging";
-        QTest::addRow("TxT") << "Form1" << "bt4X" << "4K.Text naar klembord";
-        QTest::addRow("O") << "Form1" << "btOmsch" << "Wissel Labels";
-        QTest::addRow("10K") << "Form1" << "btPlus" << "Meer / Minder";
-        QTest::addRow("Rnd") << "Form1" << "btRnd" << "Trek de kaarten!";
-        QTest::addRow("Pentagram ?") << "Form3" << "SpeedButton1" << "Help";
-        QTest::addRow("analysis <<<") << "AnalyseBox" << "btLess" << "Vroeger";
-        QTest::addRow("analysis >>>") << "AnalyseBox" << "btMore" << "Later";
-        QTest::addRow("Inzicht <<<") << "Inzicht" << "btLess" << "Vroeger";
-        QTest::addRow("Inzicht >>>") << "Inzicht" << "btMore" << "Later";
+        QTest::addRow("?") << "Form1"
+                           << "btHelp1"
+                           << "Help";
+        QTest::addRow("? below") << "Form1"
+                                 << "btHelp"
+                                 << "Help";
+        QTest::addRow("LST") << "Form1"
+                             << "btMC"
+                             << "Open Leggingen Lijst";
+        QTest::addRow("Bew") << "Form1"
+                             << "btBewr"
+                             << "Bewaar de Legging";
+        QTest::addRow("TxT") << "Form1"
+                             << "bt4X"
+                             << "4K.Text naar klembord";
+        QTest::addRow("O") << "Form1"
+                           << "btOmsch"
+                           << "Wissel Labels";
+        QTest::addRow("10K") << "Form1"
+                             << "btPlus"
+                             << "Meer / Minder";
+        QTest::addRow("Rnd") << "Form1"
+                             << "btRnd"
+                             << "Trek de kaarten!";
+        QTest::addRow("Pentagram ?") << "Form3"
+                                     << "SpeedButton1"
+                                     << "Help";
+        QTest::addRow("analysis <<<") << "AnalyseBox"
+                                      << "btLess"
+                                      << "Vroeger";
+        QTest::addRow("analysis >>>") << "AnalyseBox"
+                                      << "btMore"
+                                      << "Later";
+        QTest::addRow("Inzicht <<<") << "Inzicht"
+                                     << "btLess"
+                                     << "Vroeger";
+        QTest::addRow("Inzicht >>>") << "Inzicht"
+                                     << "btMore"
+                                     << "Later";
     }
     void signButtonsAreNamedByTheirHints()
     {
@@ -100,11 +126,17 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addRow("analysis list") << "AnalyseBox" << "lbAnalyse" << "Aantal keer per kaart";
-        QTest::addRow("Inzicht chart") << "Inzicht" << "Grafiek"
+        QTest::addRow("analysis list") << "AnalyseBox"
+                                       << "lbAnalyse"
+                                       << "Aantal keer per kaart";
+        QTest::addRow("Inzicht chart") << "Inzicht"
+                                       << "Grafiek"
                                        << "Staafgrafiek van de 78 kaarten";
-        QTest::addRow("Inzicht findings") << "Inzicht" << "saBevindingen" << "Wat opvalt";
-        QTest::addRow("Inzicht readings") << "Inzicht" << "lbxLezingen"
+        QTest::addRow("Inzicht findings") << "Inzicht"
+                                          << "saBevindingen"
+                                          << "Wat opvalt";
+        QTest::addRow("Inzicht readings") << "Inzicht"
+                                          << "lbxLezingen"
                                           << "Vragen waarin de kaart kwam";
     }
     void listsAndChartsHaveNames()
