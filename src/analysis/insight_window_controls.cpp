@@ -116,6 +116,9 @@ void TInzicht::buildControls()
     findings->addWidget(lbGroepen);
     findings->addStretch(1);
     findingsArea->setWidget(findingsPage);
+    // As high as the window gives it, not as high as all its sentences.
+    findingsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    findingsArea->setMinimumHeight(120);
 
     lbLezingen = MakeText(this, "lbLezingen");
     lbxLezingen = new QListWidget(this);
@@ -149,9 +152,10 @@ void TInzicht::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(explanation);
-    layout->addWidget(Grafiek, 1);
+    // The chart takes the larger share of the height; the findings below scroll.
+    layout->addWidget(Grafiek, 3);
     layout->addWidget(lbKaart);
-    layout->addLayout(middle);
+    layout->addLayout(middle, 2);
     layout->addLayout(bottom);
 
     connect(edJaar, &QLineEdit::editingFinished, this, &TInzicht::edJaarEditingFinished);
