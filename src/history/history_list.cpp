@@ -1,6 +1,7 @@
 #include "history/history_list.h"
 
 #include "history/history_file.h"
+#include "lists/list_change.h"
 
 namespace morvelin {
 
@@ -25,36 +26,26 @@ Status HistoryList::reload()
     return Succeeded();
 }
 
-Status HistoryList::checkUnchanged()
+Status HistoryList::change(const ChangeStep &step, const TextList &history)
 {
-    Result<TextList> now = ReadHistoryFile(m_store);
-    if (!now)
-        return now.failure();
-    if (*now == m_loaded)
-        return Succeeded();
-    m_loaded = std::move(now).value();
-    return Failure{QStringLiteral("%1 is intussen buiten deze lijst veranderd. De lijst toont nu "
-                                  "wat het bestand bevat; er is niets bewaard of gewist.")
-                       .arg(kHistoryFileName)};
-}
-
-Status HistoryList::writeChecked(const QList<ListWrite> &writes, const TextList &history)
-{
-    // Held from the check to the write, so no save of a second Morvelin comes between.
-    const Result<ListLock> lock = m_store.lock(kHistoryFileName);
-    if (!lock)
-        return lock.failure();
-    if (Status unchanged = checkUnchanged(); !unchanged)
-        return unchanged;
-    if (Status written = m_store.writeAll(*lock, writes); !written)
-        return written;
+    const Status changed = ChangeList(m_store, kHistoryFileName, ShownList{m_loaded}, step);
+    if (!changed) {
+        // The list shows what the file holds, also when it was changed elsewhere.
+        (void)reload();
+        return changed;
+    }
     m_loaded = history;
     return Succeeded();
 }
 
 Status HistoryList::writeBackup()
 {
-    return writeChecked({{kHistoryBackupName, m_loaded}}, m_loaded);
+    const TextList shown = m_loaded;
+    return change(
+        [&](const FoundList &) -> Result<QList<FileWrite>> {
+            return QList<FileWrite>{EncodedWrite(kHistoryBackupName, shown)};
+        },
+        shown);
 }
 
 Status HistoryList::replaceLine(int row, const QString &line)
@@ -62,7 +53,11 @@ Status HistoryList::replaceLine(int row, const QString &line)
     Q_ASSERT(row >= 0 && row < count());
     TextList edited = m_loaded;
     edited.lines[row] = line;
-    return writeChecked({{kHistoryFileName, edited}}, edited);
+    return change(
+        [&](const FoundList &) -> Result<QList<FileWrite>> {
+            return QList<FileWrite>{EncodedWrite(kHistoryFileName, edited)};
+        },
+        edited);
 }
 
 Status HistoryList::removeRows(const QList<int> &rows)
@@ -77,27 +72,38 @@ Status HistoryList::removeRows(const QList<int> &rows)
         if (!removed[row])
             kept.lines.append(m_loaded.lines.at(row));
     }
-    return writeChecked({{kHistoryBackupName, m_loaded}, {kHistoryFileName, kept}}, kept);
+    return replaceKeepingBackup(kept);
 }
 
 Status HistoryList::clear()
 {
-    const TextList empty{{}, m_loaded.encoding};
-    return writeChecked({{kHistoryBackupName, m_loaded}, {kHistoryFileName, empty}}, empty);
+    return replaceKeepingBackup(TextList{{}, m_loaded.encoding});
+}
+
+Status HistoryList::replaceKeepingBackup(const TextList &history)
+{
+    const TextList shown = m_loaded;
+    return change(
+        [&](const FoundList &) -> Result<QList<FileWrite>> {
+            return QList<FileWrite>{EncodedWrite(kHistoryBackupName, shown),
+                                    EncodedWrite(kHistoryFileName, history)};
+        },
+        history);
 }
 
 Status HistoryList::restoreBackup()
 {
-    const Result<ListLock> lock = m_store.lock(kHistoryFileName);
-    if (!lock)
-        return lock.failure();
-    Result<TextList> backup = m_store.read(kHistoryBackupName);
-    if (!backup)
-        return backup.failure();
-    if (Status written = m_store.write(*lock, kHistoryFileName, *backup); !written)
-        return written;
-    m_loaded = std::move(backup).value();
-    return Succeeded();
+    // Filled in by the step, under the lock, before the list takes it.
+    TextList restored;
+    return change(
+        [&](const FoundList &) -> Result<QList<FileWrite>> {
+            Result<TextList> backup = m_store.read(kHistoryBackupName);
+            if (!backup)
+                return backup.failure();
+            restored = std::move(backup).value();
+            return QList<FileWrite>{EncodedWrite(kHistoryFileName, restored)};
+        },
+        restored);
 }
 
 } // namespace morvelin

@@ -1,10 +1,11 @@
 #pragma once
 // @brief The history file as the history window holds it: the list last read or written,
-// and the changes the window makes to the file. Before a change writes, it reads the
-// file again; when another program or a second Morvelin changed it meanwhile, the list
-// takes the file's new lines and nothing is written, so no line saved elsewhere is lost.
+// and the changes the window makes to the file, each a checked change: when another
+// program or a second Morvelin changed the file since the list was read, the list takes
+// the file's new lines and nothing is written, so no line saved elsewhere is lost.
 
 #include "common/result.h"
+#include "lists/list_change.h"
 #include "lists/text_list.h"
 #include "lists/text_list_store.h"
 
@@ -38,10 +39,11 @@ public:
     Status restoreBackup();
 
 private:
-    // Fails, with the list reloaded, when the file no longer holds the list.
-    Status checkUnchanged();
-    // Checks, then writes all, and on success holds the history's new list.
-    Status writeChecked(const QList<ListWrite> &writes, const TextList &history);
+    // The checked change with this step: on success the list holds history, on failure
+    // what the file holds now.
+    Status change(const ChangeStep &step, const TextList &history);
+    // The backup gets the list as it is, the history file this one.
+    Status replaceKeepingBackup(const TextList &history);
 
     const TextListStore &m_store;
     TextList m_loaded;

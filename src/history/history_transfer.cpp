@@ -2,6 +2,7 @@
 
 #include "history/history_file.h"
 #include "history/history_reading.h"
+#include "lists/list_change.h"
 #include "lists/own_files.h"
 #include "lists/safe_file.h"
 
@@ -55,25 +56,26 @@ Result<ImportPlan> ImportHistory(const TextListStore &store, const QByteArray &j
     const Result<QStringList> exported = ReadExportedLines(json);
     if (!exported)
         return exported.failure();
-    const Result<ListLock> lock = store.lock(kHistoryFileName);
-    if (!lock)
-        return lock.failure();
-    Result<TextList> read = ReadHistoryFile(store);
-    if (!read)
-        return read.failure();
-    const TextList history = std::move(read).value();
-    ImportPlan plan = PlanImport(history.lines, *exported);
-    if (plan.added.isEmpty())
-        return plan;
-    // In the history's own encoding, which a line Windows-1252 cannot hold turns into
-    // UTF-8, as a save does; a new history starts in Windows-1252.
-    TextList imported = history;
-    imported.lines += plan.added;
-    // The backup first, as "Herstel" undoes the import with it; both or neither.
-    if (Status written =
-            store.writeAll(*lock, {{kHistoryBackupName, history}, {kHistoryFileName, imported}});
-        !written)
-        return written.failure();
+    ImportPlan plan;
+    const Status imported =
+        ChangeList(store, kHistoryFileName, std::nullopt,
+                   [&](const FoundList &found) -> Result<QList<FileWrite>> {
+                       const Result<TextList> history = found.lines(kHistoryFileName);
+                       if (!history)
+                           return history.failure();
+                       plan = PlanImport(history->lines, *exported);
+                       if (plan.added.isEmpty())
+                           return QList<FileWrite>();
+                       // In the history's own encoding, which a line Windows-1252 cannot hold turns
+                       // into UTF-8, as a save does; a new history starts in Windows-1252.
+                       TextList withImport = *history;
+                       withImport.lines += plan.added;
+                       // The backup first, as "Herstel" undoes the import with it.
+                       return QList<FileWrite>{EncodedWrite(kHistoryBackupName, *history),
+                                               EncodedWrite(kHistoryFileName, withImport)};
+                   });
+    if (!imported)
+        return imported.failure();
     return plan;
 }
 

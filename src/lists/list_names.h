@@ -23,5 +23,9 @@ inline const QString kListLockGuardName = QStringLiteral("Morvelin.lock.rmlock")
 // rename over the old file; the next write to the same file clears what a killed
 // program left there.
 inline const QString kNewFileSuffix = QStringLiteral(".morvelin-nieuw");
+// While a list and its backup are replaced together, the old file of the first one waits
+// under its name with this added, to be put back should the second rename fail. The next
+// change of the list clears what a killed program left there.
+inline const QString kOldFileSuffix = QStringLiteral(".morvelin-oud");
 
 } // namespace morvelin

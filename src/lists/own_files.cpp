@@ -21,12 +21,13 @@ QStringList ListNames()
     return {kHistoryFileName, kHistoryBackupName, kPentagramListName, kPentagramBackupName};
 }
 
-// A waiting new list is named after its list with kNewFileSuffix added.
+// A waiting new list is named after its list with kNewFileSuffix added, an old one
+// kept aside with kOldFileSuffix.
 QStringList ProgramFileNames()
 {
     QStringList names = ListNames();
     for (const QString &list : ListNames())
-        names << list + kNewFileSuffix;
+        names << list + kNewFileSuffix << list + kOldFileSuffix;
     return names << kListLockName << kListLockGuardName;
 }
 

@@ -1,11 +1,13 @@
 #include "lists/safe_file.h"
 
+#include "lists/file_attributes.h"
+#include "lists/system_reason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -65,7 +67,7 @@ QString ReplacedFile(const QString &path)
 
 Failure ReadFailure(const QString &shownName, const QString &reason)
 {
-    return {QStringLiteral("%1 kan niet gelezen worden: %2.").arg(shownName, reason)};
+    return {QStringLiteral("%1 kan niet gelezen worden: %2.").arg(shownName, SystemReason(reason))};
 }
 
 Result<QByteArray> ReadWholeFile(const QString &path, const QString &shownName)
@@ -75,12 +77,12 @@ Result<QByteArray> ReadWholeFile(const QString &path, const QString &shownName)
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return ReadFailure(shownName, QString::fromLocal8Bit(std::strerror(errno)));
+        return ReadFailure(shownName, SystemReason(errno));
     QFile file;
     file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
-        return ReadFailure(shownName, QString::fromLocal8Bit(std::strerror(errno)));
+        return ReadFailure(shownName, SystemReason(errno));
     if (const std::optional<QString> unusual = UnusualFile(status))
         return ReadFailure(shownName, *unusual);
     if (status.st_size > kLargestReadFile)
@@ -105,7 +107,7 @@ Result<QByteArray> ReadWholeFile(const QString &path, const QString &shownName)
 Failure SaveFailure(const QString &shownName, const QString &reason)
 {
     return {QStringLiteral("%1 kan niet bewaard worden: %2. Het bestand is niet veranderd.")
-                .arg(shownName, reason)};
+                .arg(shownName, SystemReason(reason))};
 }
 
 Result<std::unique_ptr<QSaveFile>> PrepareFile(const QString &path, const QByteArray &bytes,
@@ -118,15 +120,21 @@ Result<std::unique_ptr<QSaveFile>> PrepareFile(const QString &path, const QByteA
             return SaveFailure(shownName, *unusual);
     }
     const QString newPath = replaced + kNewFileSuffix;
+    // Not the list's fault: the folder that stands where the new list waits is named.
+    if (const QFileInfo waiting(newPath); waiting.isDir())
+        return SaveFailure(
+            shownName,
+            QStringLiteral("er staat een map met de naam %1 in de weg").arg(waiting.fileName()));
     RemoveLeftovers(newPath);
     auto file = std::make_unique<QSaveFile>(newPath);
     // Unbuffered, so that a short write shows at once: Qt's buffered QSaveFile can commit
     // a file that a full disk cut short and still report success.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return SaveFailure(shownName, file->errorString());
-    // The new file keeps who may read the old one, as a diary kept private stays private.
-    if (QFileInfo::exists(replaced))
-        file->setPermissions(QFile::permissions(replaced));
+    if (Status kept = TakeAttributes(file->handle(), RightsModel(replaced), shownName); !kept) {
+        file->cancelWriting();
+        return kept.failure();
+    }
     for (qsizetype done = 0; done < bytes.size();) {
         const qint64 written = file->write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
@@ -150,7 +158,7 @@ Status CommitFile(QSaveFile &file, const QString &shownName)
                             QFile::encodeName(replaced).toStdString(), error);
     if (error) {
         QFile::remove(newPath);
-        return SaveFailure(shownName, QString::fromLocal8Bit(error.message()));
+        return SaveFailure(shownName, SystemReason(error.value()));
     }
     return Succeeded();
 }

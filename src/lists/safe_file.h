@@ -37,6 +37,7 @@ Failure SaveFailure(const QString &shownName, const QString &reason);
 // old file is untouched until commitFile. shownName names the file in a failure's
 // Dutch message. A prepared file that is never committed is removed with it. Only an
 // ordinary file is ever replaced: a folder, pipe or device in its place is refused.
+// The new file takes the owner, group and mode of the file it replaces (RightsModel).
 Result<std::unique_ptr<QSaveFile>> PrepareFile(const QString &path, const QByteArray &bytes,
                                                const QString &shownName);
 Status CommitFile(QSaveFile &file, const QString &shownName);

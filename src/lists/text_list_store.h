@@ -23,7 +23,9 @@ class TextListStore {
 public:
     // The folder the lists lie in: the current directory in the program, a temporary
     // folder in the tests.
-    explicit TextListStore(QString folder);
+    // A change that finds the folder's lock taken waits through waiting: the program's
+    // dialogs service, which keeps the windows painting; a program without windows sleeps.
+    explicit TextListStore(QString folder, Waiting &waiting = SleepingWait());
 
     const QString &folder() const { return m_folder; }
     QString path(const QString &fileName) const;
@@ -39,25 +41,18 @@ public:
     Result<ListLock> lock(const QString &listName) const;
     Status write(const ListLock &lock, const QString &fileName, const TextList &list) const;
     // Writes every list or none: each goes to a complete temporary file first, and only
-    // when all of them are written do they replace their files, in the order given. A
-    // list and its backup thus never part over a full disk or an unwritable file.
+    // when all of them are written do they replace their files, in the order given, each
+    // undone when a later one fails. A list and its backup thus never part over a full
+    // disk or an unwritable file.
     Status writeAll(const ListLock &lock, const QList<ListWrite> &writes) const;
-    // Reads the list in the first of the files (a missing file is an empty list), adds
-    // the line and writes the list to every one of them, all or none, as writeAll does.
-    Status appendLine(const ListLock &lock, const QStringList &fileNames,
-                      const QString &line) const;
     // Removing a file that is not there succeeds.
     Status remove(const QString &fileName) const;
 
 private:
-    struct FileBytes {
-        QString fileName;
-        QByteArray bytes;
-    };
     Result<QByteArray> readBytes(const QString &fileName) const;
-    Status writeBytesAll(const QList<FileBytes> &writes) const;
 
     QString m_folder;
+    Waiting *m_waiting;
 };
 
 } // namespace morvelin

@@ -1,18 +1,10 @@
 #include "pentagram/pentagram_list.h"
 
+#include "lists/list_change.h"
+
+#include <QHash>
+
 namespace morvelin {
-
-namespace {
-
-Result<TextList> WriteAndReadBack(const TextListStore &store, const ListLock &lock,
-                                  const TextList &list)
-{
-    if (Status written = store.write(lock, kPentagramListName, list); !written)
-        return written.failure();
-    return store.read(kPentagramListName);
-}
-
-} // namespace
 
 Result<std::optional<TextList>> ReadPentagramList(const TextListStore &store)
 {
@@ -26,49 +18,89 @@ Result<std::optional<TextList>> ReadPentagramList(const TextListStore &store)
 
 Status AppendPentagramLine(const TextListStore &store, const QString &line)
 {
-    const Result<ListLock> lock = store.lock(kPentagramListName);
-    if (!lock)
-        return lock.failure();
-    return store.appendLine(*lock, {kPentagramListName}, line);
+    return ChangeList(store, kPentagramListName, std::nullopt,
+                      [&](const FoundList &found) -> Result<QList<FileWrite>> {
+                          Result<QByteArray> bytes = WithLineAdded(found, kPentagramListName, line);
+                          if (!bytes)
+                              return bytes.failure();
+                          return QList<FileWrite>{{kPentagramListName, *bytes}};
+                      });
 }
 
 Result<TextList> DeletePentagramLine(const TextListStore &store, const TextList &shown, int row)
 {
-    const Result<ListLock> lock = store.lock(kPentagramListName);
-    if (!lock)
-        return lock.failure();
     // A Pentagram that a second Morvelin saved since the list was shown is in neither the
     // shown list nor its backup: writing the shown list would lose it. A file that is gone
     // holds nothing to lose; the shown list then writes it anew.
-    const Result<std::optional<TextList>> now = ReadPentagramList(store);
-    if (!now)
-        return now.failure();
-    if (now.value() && *now.value() != shown)
-        return Failure{QStringLiteral("%1 is intussen buiten deze lijst veranderd. De lijst toont "
-                                      "nu wat het bestand bevat; er is niets gewist.")
-                           .arg(kPentagramListName)};
-    if (Status backedUp = store.write(*lock, kPentagramBackupName, shown); !backedUp)
-        return backedUp.failure();
     TextList list = shown;
     if (row >= 0 && row < list.lines.size())
         list.lines.removeAt(row);
-    return WriteAndReadBack(store, *lock, list);
+    const Status deleted =
+        ChangeList(store, kPentagramListName, ShownList{shown, true},
+                   [&](const FoundList &) -> Result<QList<FileWrite>> {
+                       return QList<FileWrite>{EncodedWrite(kPentagramBackupName, shown),
+                                               EncodedWrite(kPentagramListName, list)};
+                   });
+    if (!deleted)
+        return deleted.failure();
+    return store.read(kPentagramListName);
 }
 
-Result<std::optional<TextList>> RestorePentagramList(const TextListStore &store)
+Result<PentagramRestore> LookBeforeRestore(const TextListStore &store)
 {
-    if (!store.exists(kPentagramBackupName))
-        return std::optional<TextList>();
-    const Result<ListLock> lock = store.lock(kPentagramListName);
-    if (!lock)
-        return lock.failure();
+    PentagramRestore seen;
+    seen.backupExists = store.exists(kPentagramBackupName);
+    if (!seen.backupExists)
+        return seen;
+    Result<std::optional<TextList>> list = ReadPentagramList(store);
+    if (!list)
+        return list.failure();
+    seen.list = std::move(list).value();
+    if (!seen.list)
+        return seen;
     const Result<TextList> backup = store.read(kPentagramBackupName);
     if (!backup)
         return backup.failure();
-    Result<TextList> restored = WriteAndReadBack(store, *lock, *backup);
+    // Counted as often as they occur: the same Pentagram saved twice in a day is two lines.
+    QHash<QString, int> inBackup;
+    for (const QString &line : backup->lines)
+        ++inBackup[line];
+    for (const QString &line : seen.list->lines) {
+        if (int &left = inBackup[line]; left > 0)
+            --left;
+        else
+            ++seen.linesBackupLacks;
+    }
+    return seen;
+}
+
+Result<std::optional<TextList>> RestorePentagramList(const TextListStore &store,
+                                                     const PentagramRestore &seen)
+{
+    if (!seen.backupExists)
+        return std::optional<TextList>();
+    bool restored = false;
+    // A list file that was not there when the user was asked may be written anew; one
+    // that came or changed since would lose lines no one was asked about.
+    const ShownList shown{seen.list.value_or(TextList{}), !seen.list};
+    const Status written = ChangeList(
+        store, kPentagramListName, shown, [&](const FoundList &) -> Result<QList<FileWrite>> {
+            if (!store.exists(kPentagramBackupName))
+                return QList<FileWrite>();
+            Result<TextList> backup = store.read(kPentagramBackupName);
+            if (!backup)
+                return backup.failure();
+            restored = true;
+            return QList<FileWrite>{EncodedWrite(kPentagramListName, *backup)};
+        });
+    if (!written)
+        return written.failure();
     if (!restored)
-        return restored.failure();
-    return std::optional<TextList>(std::move(restored).value());
+        return std::optional<TextList>();
+    Result<TextList> now = store.read(kPentagramListName);
+    if (!now)
+        return now.failure();
+    return std::optional<TextList>(std::move(now).value());
 }
 
 } // namespace morvelin

@@ -29,6 +29,16 @@ public:
     }
 };
 
+QString RestoreQuestion(int lost)
+{
+    const QString text =
+        lost == 1 ? QStringLiteral("%1 heeft %3 regel die niet in %2 staat. Herstellen wist die "
+                                   "regel. Toch herstellen?")
+                  : QStringLiteral("%1 heeft %3 regels die niet in %2 staan. Herstellen wist die "
+                                   "regels. Toch herstellen?");
+    return text.arg(kPentagramListName, kPentagramBackupName, QString::number(lost));
+}
+
 } // namespace
 
 TForm4::TForm4(const Services &services, const TextListStore &store, QWidget *parent)
@@ -111,10 +121,7 @@ void TForm4::btWisSelClick()
 {
     const Result<TextList> remaining = DeletePentagramLine(m_store, m_list, selectedRow());
     if (!remaining) {
-        m_services.dialogs.error(remaining.error());
-        // The list shows what its file holds now, as a list changed elsewhere is told.
-        if (const auto now = ReadPentagramList(m_store); now && now.value())
-            showList(*now.value());
+        showFailure(remaining.error());
         return;
     }
     showList(*remaining);
@@ -122,13 +129,30 @@ void TForm4::btWisSelClick()
 
 void TForm4::btHerstelPClick()
 {
-    const Result<std::optional<TextList>> restored = RestorePentagramList(m_store);
+    const Result<PentagramRestore> seen = LookBeforeRestore(m_store);
+    if (!seen) {
+        m_services.dialogs.error(seen.error());
+        return;
+    }
+    // Restoring asks nothing, unless it would drop Pentagrams saved since the backup.
+    if (const int lost = seen->linesBackupLacks;
+        lost > 0 && !m_services.dialogs.confirm(RestoreQuestion(lost)))
+        return;
+    const Result<std::optional<TextList>> restored = RestorePentagramList(m_store, *seen);
     if (!restored) {
-        m_services.dialogs.error(restored.error());
+        showFailure(restored.error());
         return;
     }
     if (restored.value())
         showList(*restored.value());
+}
+
+void TForm4::showFailure(const QString &text)
+{
+    m_services.dialogs.error(text);
+    // The list shows what its file holds now, as a list changed elsewhere is told.
+    if (const auto now = ReadPentagramList(m_store); now && now.value())
+        showList(*now.value());
 }
 
 void TForm4::BtPeClose()

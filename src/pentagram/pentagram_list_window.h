@@ -39,6 +39,8 @@ public slots:
 
 private:
     void showList(const TextList &list);
+    // Tells the failure and shows the list as its file holds it now.
+    void showFailure(const QString &text);
     // The selected line, or -1.
     int selectedRow() const;
     bool FormKeyDown(QKeyEvent *event);

@@ -50,6 +50,8 @@ private slots:
         QTest::addRow("delete, the file now UTF-8")
             << Change([](HistoryList &list) { return list.removeRows({0}); })
             << "\xEF\xBB\xBF" + kThree;
+        QTest::addRow("restore, a line added")
+            << Change([](HistoryList &list) { return list.restoreBackup(); }) << added;
         QTest::addRow("clear, the file removed")
             << Change([](HistoryList &list) { return list.clear(); }) << QByteArray();
     }

@@ -164,7 +164,7 @@ private slots:
         QVERIFY(empty->lines.isEmpty());
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), QByteArray());
 
-        const auto restored = RestorePentagramList(store);
+        const auto restored = RestorePentagramList(store, *LookBeforeRestore(store));
         QVERIFY(restored && restored.value());
         QCOMPARE(restored.value()->lines, QStringList{u"09.dec.26 : 10,20,30,05,40"_s});
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), "09.dec.26 : 10,20,30,05,40\r\n");
@@ -197,7 +197,7 @@ private slots:
             QVERIFY(!deleted);
             QCOMPARE(deleted.error(),
                      u"TarPentLijst.txt is intussen buiten deze lijst veranderd. "
-                     "De lijst toont nu wat het bestand bevat; er is niets gewist."_s);
+                     "De lijst toont nu wat het bestand bevat; er is niets bewaard of gewist."_s);
             QCOMPARE(ReadBytes(store.path(kPentagramListName)),
                      kTwoLines + "09.dec.26 : 10,20,30,05,40\r\n");
             QCOMPARE(FilesIn(folder.path()), QStringList{kPentagramListName});
@@ -213,7 +213,7 @@ private slots:
         QTemporaryDir folder;
         const TextListStore store(folder.path());
         WriteBytes(store.path(kPentagramListName), kTwoLines);
-        const auto restored = RestorePentagramList(store);
+        const auto restored = RestorePentagramList(store, *LookBeforeRestore(store));
         QVERIFY(restored);
         QVERIFY(!restored.value());
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), kTwoLines);
@@ -236,7 +236,8 @@ private slots:
                  qPrintable(deleted.error()));
         QCOMPARE(ReadBytes(store.path(kPentagramListName)), kTwoLines);
 
-        const auto restored = RestorePentagramList(store);
+        // Restoring stops when it looks at the backup, before it asks or writes.
+        const auto restored = LookBeforeRestore(store);
         QVERIFY(!restored);
         QVERIFY2(restored.error().startsWith(u"TarPentLijst.bak kan niet gelezen worden: "_s),
                  qPrintable(restored.error()));

@@ -365,6 +365,36 @@ private slots:
         QVERIFY(f.form3->isVisible());
     }
 
+    // A Pentagram saved after a deletion is not in the backup: restoring would drop it, so
+    // the user is asked first, told how many would go; only OK restores.
+    void restoreAsksBeforeDroppingLinesTheBackupLacks_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addRow("OK restores") << true;
+        QTest::addRow("Cancel keeps the list") << false;
+    }
+    void restoreAsksBeforeDroppingLinesTheBackupLacks()
+    {
+        QFETCH(bool, answer);
+        PentagramFixture f;
+        QVERIFY(f.openPentagram());
+        WriteBytes(f.path(kPentagramListName), kTwoLines);
+        Click(f.form3, "btOpe");
+        f.clickLine(0, {0, 0, 0, 0, 0, 0, 0});
+        Click(f.form4, "btWisSel");
+        QVERIFY(AppendPentagramLine(f.app->store(), u"09.Dec.26 : 10,20,30,05,40"_s));
+        QVERIFY(AppendPentagramLine(f.app->store(), u"09.Dec.26 : 10,20,30,05,40"_s));
+        const QByteArray before = ReadBytes(f.path(kPentagramListName));
+
+        f.scripted.dialogs.answers.enqueue(answer);
+        Click(f.form4, "btHerstelP");
+        QCOMPARE(f.scripted.dialogs.shown.last(),
+                 u"confirm: TarPentLijst.txt heeft 2 regels die niet in TarPentLijst.bak staan. "
+                 "Herstellen wist die regels. Toch herstellen?"_s);
+        QCOMPARE(ReadBytes(f.path(kPentagramListName)), answer ? kTwoLines : before);
+        QCOMPARE(ReadBytes(f.path(kPentagramBackupName)), kTwoLines);
+    }
+
     // A second Morvelin saved a Pentagram while the list was shown: the deletion writes
     // nothing and the list shows the file as it is now.
     void aDeleteFromAListChangedElsewhereShowsTheFile()

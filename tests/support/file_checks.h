@@ -12,7 +12,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -110,5 +113,44 @@ inline bool SucceedsUnderFileSizeLimit(rlim_t bytes, const std::function<bool()>
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// A file made immutable for as long as this lives: not even root may replace it, so the
+// rename of a new file over it fails. holds() is false where the file system or the user
+// cannot do that (the test then skips, saying so).
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_holds = setImmutable(true);
+    }
+    ~ImmutableFile()
+    {
+        if (m_holds)
+            setImmutable(false);
+    }
+    ImmutableFile(const ImmutableFile &) = delete;
+    ImmutableFile &operator=(const ImmutableFile &) = delete;
+
+    bool holds() const { return m_holds; }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QByteArray m_path;
+    bool m_holds = false;
+};
 
 } // namespace morvelin::test
