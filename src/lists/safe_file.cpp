@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -78,12 +77,12 @@ Result<QByteArray> ReadWholeFile(const QString &path, const QString &shownName)
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return ReadFailure(shownName, QString::fromLocal8Bit(std::strerror(errno)));
+        return ReadFailure(shownName, SystemReason(errno));
     QFile file;
     file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
-        return ReadFailure(shownName, QString::fromLocal8Bit(std::strerror(errno)));
+        return ReadFailure(shownName, SystemReason(errno));
     if (const std::optional<QString> unusual = UnusualFile(status))
         return ReadFailure(shownName, *unusual);
     if (status.st_size > kLargestReadFile)
