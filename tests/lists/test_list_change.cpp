@@ -160,7 +160,7 @@ private slots:
     }
 
     // A program that does not lock adds a line to a long history just after a delete has
-    // read it: the delete then writes nothing, and the line stays.
+    // read it: the line stays, whenever it comes.
     void aLineAddedElsewhereDuringALongDeleteIsKept()
     {
         QTemporaryDir folder;
@@ -188,7 +188,12 @@ private slots:
         editor.join();
         ::close(watch);
 
-        QVERIFY(!deleted);
+        // Mostly the line comes before the last look and nothing is deleted; on a machine
+        // too busy to wake the editor in time it comes after the rename, into the new list.
+        if (deleted) {
+            QCOMPARE(ReadBytes(history), lines.mid(lines.indexOf('\n') + 1) + added);
+            return;
+        }
         QCOMPARE(deleted.error(), ChangedElsewhere(kHistoryFileName).message);
         QCOMPARE(ReadBytes(history), lines + added);
         QVERIFY(!QFile::exists(store.path(kHistoryBackupName)));
