@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace morvelin {
 
@@ -39,32 +40,39 @@ const Unicode *FindUnicode(TextEncoding encoding)
 }
 
 // UTF-16 without a mark: a list's dates, codes and line breaks are Latin characters, whose
-// second byte (little-endian) or first byte (big-endian) is zero, so at least half the
-// characters show a zero there, hardly any the other way round, and a line break stands
-// as a whole character. Random bytes and Windows-1252 text, NULs and all, come nowhere
-// near that; a file of zeros alone is neither. The start of the file decides, so a long
-// list is not walked twice.
+// second byte (little-endian) or first byte (big-endian) is zero, so a good share of the
+// characters show a zero there, hardly any the other way round, and a CR LF stands as
+// two whole characters. Random bytes and Windows-1252 text, NULs and all, come nowhere
+// near that, and a Windows-1252 list as written here never holds a CR without its LF
+// right after it, so what is written as Windows-1252 is always read back so. The start
+// of the file decides, so a long list is not walked twice.
 std::optional<TextEncoding> UnmarkedUtf16(QByteArrayView bytes)
 {
     constexpr qsizetype kLookedAt = 64 * 1024;
     const qsizetype pairs = std::min(bytes.size(), kLookedAt) / 2;
+    const auto pair = [bytes](qsizetype i) {
+        return std::pair<char, char>(bytes[2 * i], bytes[2 * i + 1]);
+    };
     qsizetype zeroFirst = 0;
     qsizetype zeroSecond = 0;
-    bool breakFirst = false;
-    bool breakSecond = false;
+    bool crLfFirst = false;
+    bool crLfSecond = false;
     for (qsizetype i = 0; i < pairs; ++i) {
-        const char first = bytes[2 * i];
-        const char second = bytes[2 * i + 1];
+        const auto [first, second] = pair(i);
         zeroFirst += first == 0;
         zeroSecond += second == 0;
-        breakFirst |= second == 0 && (first == '\n' || first == '\r');
-        breakSecond |= first == 0 && (second == '\n' || second == '\r');
+        if (i + 1 < pairs) {
+            crLfFirst |= pair(i) == std::pair<char, char>('\r', 0)
+                         && pair(i + 1) == std::pair<char, char>('\n', 0);
+            crLfSecond |= pair(i) == std::pair<char, char>(0, '\r')
+                          && pair(i + 1) == std::pair<char, char>(0, '\n');
+        }
     }
-    const auto mostly = [pairs](qsizetype zeros) { return zeros * 2 >= pairs; };
+    const auto many = [pairs](qsizetype zeros) { return zeros * 4 >= pairs; };
     const auto hardly = [pairs](qsizetype zeros) { return zeros * 16 <= pairs; };
-    if (breakFirst && mostly(zeroSecond) && hardly(zeroFirst))
+    if (crLfFirst && many(zeroSecond) && hardly(zeroFirst))
         return TextEncoding::Utf16Le;
-    if (breakSecond && mostly(zeroFirst) && hardly(zeroSecond))
+    if (crLfSecond && many(zeroFirst) && hardly(zeroSecond))
         return TextEncoding::Utf16Be;
     return std::nullopt;
 }

@@ -32,8 +32,8 @@ QString JoinLinesCrLf(const QStringList &lines);
 
 // The encoding a file's bytes are read in: a byte-order mark chooses it; UTF-16 without
 // one shows itself by a zero byte in every other place (its Latin letters, digits and
-// line breaks) and a line break as a whole character, which Windows-1252 text never
-// has; otherwise Windows-1252.
+// line breaks) and a CR LF as two whole characters, which Windows-1252 text as written
+// here never has; otherwise Windows-1252.
 TextEncoding DetectTextEncoding(QByteArrayView bytes);
 
 // The lines of a file's bytes, in the encoding DetectTextEncoding finds: Windows-1252

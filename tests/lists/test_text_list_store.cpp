@@ -91,12 +91,12 @@ private slots:
                           "a\r\n");
         // Some editors write UTF-16 without a mark; it is read as what it is and kept so.
         QTest::addRow("UTF-16 LE without BOM")
-            << QByteArray("a\0\xE9\0\xAC\x20\n\0b\0", 10)
+            << QByteArray("a\0\xE9\0\xAC\x20\r\0\n\0b\0", 12)
             << QStringList{QString::fromUtf8("aé€"), u"b"_s} << int(TextEncoding::Utf16Le)
             << QByteArray("a\0\xE9\0\xAC\x20\r\0\n\0b\0\r\0\n\0", 16);
         QTest::addRow("UTF-16 BE without BOM")
-            << QByteArray("\0a\0\r\0\n", 6) << QStringList{u"a"_s} << int(TextEncoding::Utf16Be)
-            << QByteArray("\0a\0\r\0\n", 6);
+            << QByteArray("\0a\0\r\0\n\0b", 8) << QStringList{u"a"_s, u"b"_s}
+            << int(TextEncoding::Utf16Be) << QByteArray("\0a\0\r\0\n\0b\0\r\0\n", 12);
         QTest::addRow("UTF-16 BE with BOM")
             << QByteArray("\xFE\xFF\0a\0\n", 6) << QStringList{u"a"_s}
             << int(TextEncoding::Utf16BeBom) << QByteArray("\xFE\xFF\0a\0\r\0\n", 8);
