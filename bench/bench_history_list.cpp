@@ -47,6 +47,11 @@ public:
         return std::nullopt;
     }
     void error(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    WaitEnd waitUntil(const QString &text, const std::function<bool()> &finished,
+                      std::chrono::milliseconds atMost) override
+    {
+        return SleepingWait().waitUntil(text, finished, atMost);
+    }
 };
 
 class NoRandom final : public RandomSource {

@@ -17,6 +17,10 @@ MORVELIN_PACKAGES=(
 MORVELIN_CHECK_PACKAGES=(desktop-file-utils appstream appstream-util lintian dpkg-dev file
     qt6-svg-dev libxcb1-dev)
 
+# What scripts/screen-reader-tree needs to read the program through AT-SPI, as a screen
+# reader does, under an X server and a session bus of its own.
+MORVELIN_SCREEN_READER_PACKAGES=(xvfb dbus at-spi2-core python3-pyatspi)
+
 morvelin_install_packages() {
     local missing=()
     local pkg

@@ -5,7 +5,6 @@
 #include "analysis/card_tally.h"
 #include "analysis/group_summary.h"
 #include "analysis/year_filter.h"
-#include "common/decimal_field.h"
 #include "common/dialogs.h"
 #include "common/key_preview.h"
 #include "common/widget_style.h"
@@ -65,8 +64,12 @@ void TAnalyseBox::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Coming back from being minimised is not a new showing.
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    FormShow();
+    // Every showing starts on "Sluit" with no focus frame, until the user moves the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange, false);
+    OKButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TAnalyseBox::FormShow()
@@ -128,16 +131,11 @@ bool TAnalyseBox::count(std::optional<QStringView> year)
         return false;
     const CardTally &tally = tallier.tally();
     m_lines->setStringList(CardListLines(tally, mode()));
-    if (year) {
-        setQuestionCount(QString::number(tally.questions));
-        return true;
-    }
-    // An unknown count (none handed in yet) is counted here, as a count of 0 is.
-    const Result<int> known = ParseDecimalField(m_questionCountText);
-    if (!known || *known == 0) {
+    // The count shown is the number of lines counted: a count handed in before a save
+    // in the main window would stand one line behind the counts below it.
+    if (!year)
         m_questionCountText = QString::number(tally.questions);
-        setQuestionCount(m_questionCountText);
-    }
+    setQuestionCount(QString::number(tally.questions));
     return true;
 }
 
@@ -252,8 +250,9 @@ bool TAnalyseBox::FormKeyDown(QKeyEvent *event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // A focused button takes Enter itself; everywhere else it presses "Sluit".
-        if (!PressFocusedButton())
+        // A button the user tabbed to takes Enter itself; everywhere else, also on the
+        // button the window put the focus on, Enter presses "Sluit".
+        if (!PressButtonFocusedByKeyboard())
             OKButton->click();
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include "analysis/analyse_box.h"
 
+#include "analysis/analysis_list_rows.h"
+
 #include "common/key_preview.h"
 #include "common/placed_controls.h"
 #include "common/widget_style.h"
@@ -39,6 +41,7 @@ QPushButton *MakeSpeedButton(QWidget *parent, const char *name, const QRect &geo
 {
     QPushButton *button = MakeHandButton(parent, name, geometry, caption, hint);
     button->setFocusPolicy(Qt::NoFocus);
+    NameByHint(button);
     return button;
 }
 
@@ -55,6 +58,7 @@ QListView *MakeColumnList(QWidget *parent, QStringListModel *model)
 {
     auto *list = Place(new QListView(parent), "lbAnalyse", QRect(8, 27, 452, 430));
     list->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    list->setAccessibleName(QStringLiteral("Aantal keer per kaart"));
     list->setFocusPolicy(Qt::ClickFocus);
     list->setViewMode(QListView::ListMode);
     list->setFlow(QListView::TopToBottom);
@@ -67,6 +71,7 @@ QListView *MakeColumnList(QWidget *parent, QStringListModel *model)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setGridSize(QSize(list->contentsRect().width() / kListColumns, kListRowHeight));
     list->setModel(model);
+    list->setItemDelegate(new AnalysisLineDelegate(list));
     return list;
 }
 
@@ -83,7 +88,7 @@ void TAnalyseBox::buildControls()
                      QRect(302, 6, 105, 16));
     lbAantal->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
 
-    m_lines = new QStringListModel(this);
+    m_lines = new AnalysisLinesModel(this);
     lbAnalyse = MakeColumnList(this, m_lines);
 
     btFilter = MakeSpeedButton(this, "btFilter", QRect(91, 468, 80, 22),

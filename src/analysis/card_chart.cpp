@@ -4,6 +4,7 @@
 
 #include "analysis/chance_texts.h"
 #include "catalogue/card_texts.h"
+#include "common/widget_style.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -130,9 +131,10 @@ bool CardChart::event(QEvent *event)
         if (row == 0)
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(),
-                               AnalysisCardLabels(row) + u'\n' + CardDescription(m_report, row),
-                               this);
+            QToolTip::showText(
+                help->globalPos(),
+                WrappingHint(AnalysisCardLabels(row) + u'\n' + CardDescription(m_report, row)),
+                this);
         return true;
     }
     return QWidget::event(event);

@@ -6,7 +6,9 @@
 
 #include "analysis/chance_baseline.h"
 
+#include <QList>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 class QPainter;
@@ -31,6 +33,19 @@ public:
     // The row whose column holds that point; 0 outside the bars.
     int rowAt(QPoint point) const;
 
+    // The name of a marked card with a triangle for the way it leans, and where it stands:
+    // over its bar and the band where there is room, else on the first free line from the
+    // top of the bars down. Never outside the bars' area nor over another name; a name
+    // with no room left is not shown (its bar's colour and hint still tell).
+    struct Mark {
+        int row = 0;
+        QString text;
+        QRect place;
+    };
+    QList<Mark> marks() const;
+    // The area of the bars, below the legend and above the group names.
+    QRect plotArea() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -53,7 +68,6 @@ private:
     static constexpr int kTopMargin = 24;
     static constexpr int kBottomMargin = 24;
 
-    QRect plotArea() const;
     double columnWidth() const;
     int columnLeft(int row) const;
     // The largest count to show: the highest bar or the top of the band, with headroom.

@@ -109,45 +109,18 @@ void CardChart::paintBars(QPainter &painter) const
     painter.drawLine(plot.left(), y, plot.right(), y);
 }
 
-// The names of the marked cards, with a triangle that says which way they lean so that
-// the marks read without their colours too. A name stands over every bar and over the
-// band beneath it, so that it hides no count, joined to its own bar by a thin line; a
-// name that would cover the one before moves up a line.
+// Each marked name joined to its bar by a thin line where it stands above the bar.
 void CardChart::paintMarks(QPainter &painter) const
 {
-    const QFontMetrics metrics(font());
-    const QRect plot = plotArea();
-    const CardChance &any = m_report.cards[1];
-    const int bandTop = yOf(any.expected + 2 * any.deviation);
-    QList<QRect> placed;
-    for (int row = 1; row <= kAnalysisCards; ++row) {
-        const ChanceVerdict verdict = m_report.cards[row].verdict;
-        if (verdict == ChanceVerdict::WithinChance)
-            continue;
-        const QString mark =
-            (verdict == ChanceVerdict::MoreThanChance ? QStringLiteral("▲ ") : QStringLiteral("▼ "))
-            + AnalysisCardNames(row);
-        const QRect bar = barRect(row);
-        QRect label(0, 0, metrics.horizontalAdvance(mark) + 4, metrics.height());
-        label.moveLeft(std::clamp(bar.center().x() - label.width() / 2, plot.left() + 1,
-                                  plot.right() - label.width()));
-        int bottom = bandTop;
-        for (int other = std::max(1, rowAt({label.left(), plot.top()})); other <= kAnalysisCards;
-             ++other) {
-            const QRect otherBar = barRect(other);
-            if (otherBar.left() > label.right())
-                break;
-            bottom = std::min(bottom, otherBar.top());
-        }
-        label.moveBottom(bottom - 3);
-        while (std::any_of(placed.begin(), placed.end(),
-                           [&](const QRect &other) { return other.intersects(label); }))
-            label.translate(0, -metrics.height());
-        placed << label;
+    for (const Mark &mark : marks()) {
+        const ChanceVerdict verdict = m_report.cards[mark.row].verdict;
+        const QRect bar = barRect(mark.row);
         painter.setPen(BarColour(verdict));
-        painter.drawLine(bar.center().x(), label.bottom() + 1, bar.center().x(), bar.top() - 1);
-        painter.fillRect(label, palette().base());
-        painter.drawText(label, Qt::AlignCenter, mark);
+        if (mark.place.bottom() < bar.top())
+            painter.drawLine(bar.center().x(), mark.place.bottom() + 1, bar.center().x(),
+                             bar.top() - 1);
+        painter.fillRect(mark.place, palette().base());
+        painter.drawText(mark.place, Qt::AlignCenter, mark.text);
     }
 }
 

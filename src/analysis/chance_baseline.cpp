@@ -45,10 +45,23 @@ double ScaledChiSquare(const Counts &counts, int questions)
     return sum * kWithoutReplacement;
 }
 
+// With the number of questions fixed, the statistic grows with the sum of the squared
+// counts alone. As a whole number it lets a simulated table equal to the observed one tie
+// exactly, where sums of fractions in another order of the cards would differ in the
+// last bit.
+std::int64_t SquaredCountSum(const Counts &counts)
+{
+    std::int64_t sum = 0;
+    for (const int count : counts)
+        sum += std::int64_t(count) * count;
+    return sum;
+}
+
 // The share of simulated fair histories of the same size whose statistic is at least as
 // large, counting the observed history as one of them.
-double SimulatedChiSquareP(double observed, int questions, std::uint32_t seed)
+double SimulatedChiSquareP(const Counts &observed, int questions, std::uint32_t seed)
 {
+    const std::int64_t observedSum = SquaredCountSum(observed);
     std::mt19937 random(seed);
     // The rows, of which each question takes the first three of a partial shuffle.
     std::array<int, kAnalysisCards> deck{};
@@ -64,7 +77,7 @@ double SimulatedChiSquareP(double observed, int questions, std::uint32_t seed)
                 ++counts[deck[k]];
             }
         }
-        if (ScaledChiSquare(counts, questions) >= observed)
+        if (SquaredCountSum(counts) >= observedSum)
             ++atLeast;
     }
     return double(atLeast + 1) / double(kChanceSimulations + 1);
@@ -149,6 +162,18 @@ void JudgeCards(ChanceReport &report, std::span<const double> more, int n)
 
 } // namespace
 
+int FewestQuestionsToFlagLess()
+{
+    static const int fewest = [] {
+        const double firstStep = kChanceLevel / 2 / kAnalysisCards;
+        int questions = 1;
+        while (BinomialLowerTail(questions, kCardChance, 0) > firstStep)
+            ++questions;
+        return questions;
+    }();
+    return fewest;
+}
+
 ChanceReport AssessChance(std::span<const QuestionCards> questions, std::uint32_t seed)
 {
     ChanceReport report;
@@ -175,7 +200,7 @@ ChanceReport AssessChance(std::span<const QuestionCards> questions, std::uint32_
         report.chiSquare = ScaledChiSquare(counts, n);
         report.simulated = n < kFewestQuestionsForChiSquare;
         report.chiSquareP = report.simulated
-                                ? SimulatedChiSquareP(report.chiSquare, n, seed)
+                                ? SimulatedChiSquareP(counts, n, seed)
                                 : ChiSquareUpperTail(report.chiSquare, kDegreesOfFreedom);
     }
     report.groups = GroupShares(counts);

@@ -64,6 +64,11 @@ struct ChanceReport {
 // of showing any card flagged.
 inline constexpr double kChanceLevel = 0.05;
 
+// Below this many questions no card can be flagged as coming less often than chance
+// explains, not even one that never came: the one-sided chance of that falls below the
+// first step of the correction over the 78 cards only from here on.
+int FewestQuestionsToFlagLess();
+
 // seed fixes the simulation, so the same history always gives the same report.
 ChanceReport AssessChance(std::span<const QuestionCards> questions, std::uint32_t seed = 78);
 

@@ -48,6 +48,9 @@ QString DecimalCommaText(double value, int decimals)
 
 QString PValueText(double p)
 {
+    // A p that vanished in the arithmetic is not zero, only smaller than any shown.
+    if (p <= 0)
+        return QStringLiteral("< 0,000001");
     return QString::number(p, 'g', 4).replace(u'.', u',').replace(u'e', u'E');
 }
 
@@ -90,9 +93,20 @@ QStringList FlaggedCardSentences(const ChanceReport &report)
                 sentences << CardChanceSentence(row, report.cards[row]);
         }
     }
+    // Below the bound a card that comes too seldom cannot be recognised: saying that none
+    // does would claim more than the questions can show.
+    const bool lessVisible = report.questions >= FewestQuestionsToFlagLess();
     if (sentences.isEmpty())
-        sentences << QStringLiteral(
-            "Geen enkele kaart komt vaker of minder vaak dan toeval verklaart.");
+        sentences << (lessVisible ? QStringLiteral("Geen enkele kaart komt vaker of minder vaak "
+                                                   "dan toeval verklaart.")
+                                  : QStringLiteral("Geen enkele kaart komt vaker dan toeval "
+                                                   "verklaart."));
+    if (!lessVisible)
+        sentences << QStringLiteral("Te weinig vragen om een kaart te herkennen die te weinig "
+                                    "komt: zelfs een kaart die in geen van de %1 vragen kwam, "
+                                    "valt pas vanaf %2 vragen op.")
+                         .arg(report.questions)
+                         .arg(FewestQuestionsToFlagLess());
     return sentences;
 }
 
@@ -131,17 +145,19 @@ QString WholeSpreadSentence(const ChanceReport &report)
 
 QString WholeSpreadFigures(const ChanceReport &report)
 {
-    QString figures =
-        QStringLiteral("X² = %1 (Pearson, geschaald met 77/75 voor drie "
-                       "verschillende kaarten per vraag), 77 vrijheidsgraden, "
-                       "p = %2")
-            .arg(DecimalCommaText(report.chiSquare, 1), PValueText(report.chiSquareP));
+    const QString p = report.chiSquareP > 0 ? QStringLiteral("p = ") + PValueText(report.chiSquareP)
+                                            : QStringLiteral("p ") + PValueText(0);
+    const QString statistic =
+        QStringLiteral("X² = %1 (Pearson, geschaald met 77/75 voor drie verschillende kaarten "
+                       "per vraag)")
+            .arg(DecimalCommaText(report.chiSquare, 1));
+    // The simulation compares with fair histories themselves, not with a chi-square curve.
     if (report.simulated)
-        figures +=
-            QStringLiteral("; p nagebootst met %1 eerlijke geschiedenissen van %2")
-                .arg(kChanceSimulations)
-                .arg(Plural(report.questions, QStringLiteral("vraag"), QStringLiteral("vragen")));
-    return figures;
+        return QStringLiteral("%1, %2, nagebootst met %3 eerlijke geschiedenissen van %4")
+            .arg(statistic, p)
+            .arg(kChanceSimulations)
+            .arg(Plural(report.questions, QStringLiteral("vraag"), QStringLiteral("vragen")));
+    return QStringLiteral("%1, 77 vrijheidsgraden, %2").arg(statistic, p);
 }
 
 QString GroupShareSentence(const GroupShare &group)

@@ -17,7 +17,8 @@ namespace morvelin {
 // 14.04 with one decimal is "14,0": no thousands separator, so a spreadsheet set to
 // Dutch reads it as the number it is.
 QString DecimalCommaText(double value, int decimals);
-// A p-value in four significant digits: "0,0457", "1,234E-07".
+// A p-value in four significant digits: "0,0457", "1,234E-07"; one too small to compute
+// (0) is "< 0,000001".
 QString PValueText(double p);
 
 QString ChanceVerdictText(ChanceVerdict verdict);

@@ -71,7 +71,8 @@ void TInzicht::showReport()
     Grafiek->setReport(m_report);
     lbOpvallend->setText(FlaggedCardSentences(m_report).join(u'\n'));
     lbGeheel->setText(WholeSpreadSentence(m_report));
-    lbGeheel->setToolTip(m_report.tooFewToJudge ? QString() : WholeSpreadFigures(m_report));
+    lbGeheel->setToolTip(m_report.tooFewToJudge ? QString()
+                                                : WrappingHint(WholeSpreadFigures(m_report)));
     lbGeheel->setVisible(!m_report.tooFewToJudge);
     QStringList groups;
     for (const GroupShare &group : m_report.groups)

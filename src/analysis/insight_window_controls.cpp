@@ -7,6 +7,7 @@
 #include "analysis/card_chart.h"
 #include "common/focus_cue.h"
 #include "common/key_preview.h"
+#include "common/placed_controls.h"
 #include "common/widget_style.h"
 
 #include <QBoxLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace morvelin {
 
@@ -65,8 +67,10 @@ void TInzicht::buildControls()
     edJaar->setToolTip(QStringLiteral("Typ een jaar (26 of 2026) en Enter; leeg is alle jaren"));
     btLess = MakeInsightButton(this, "btLess", QStringLiteral("<<<"), QStringLiteral("Vroeger"));
     btMore = MakeInsightButton(this, "btMore", QStringLiteral(">>>"), QStringLiteral("Later"));
-    for (QPushButton *step : {btLess, btMore})
+    for (QPushButton *step : {btLess, btMore}) {
         step->setFixedWidth(44);
+        NameByHint(step);
+    }
     btAlles = MakeInsightButton(this, "btAlles", QStringLiteral("Alle jaren"),
                                 QStringLiteral("Zet het jaarfilter uit"));
     auto *top = new QHBoxLayout;
@@ -90,35 +94,55 @@ void TInzicht::buildControls()
     Grafiek->setObjectName(QStringLiteral("Grafiek"));
     lbKaart = MakeText(this, "lbKaart");
 
-    lbOpvallend = MakeText(this, "lbOpvallend");
-    lbGeheel = MakeText(this, "lbGeheel");
-    lbGroepen = MakeText(this, "lbGroepen");
-    auto *findings = new QVBoxLayout;
-    findings->addWidget(Heading(this, QStringLiteral("Wat opvalt")));
+    // However many cards stand out, every sentence can be read: the findings scroll.
+    auto *findingsArea = new QScrollArea(this);
+    findingsArea->setObjectName(QStringLiteral("saBevindingen"));
+    findingsArea->setFrameShape(QFrame::NoFrame);
+    findingsArea->setWidgetResizable(true);
+    findingsArea->setAccessibleName(QStringLiteral("Wat opvalt"));
+    findingsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *findingsPage = new QWidget(findingsArea);
+    lbOpvallend = MakeText(findingsPage, "lbOpvallend");
+    lbGeheel = MakeText(findingsPage, "lbGeheel");
+    lbGroepen = MakeText(findingsPage, "lbGroepen");
+    auto *findings = new QVBoxLayout(findingsPage);
+    findings->setContentsMargins(0, 0, 0, 0);
+    findings->addWidget(Heading(findingsPage, QStringLiteral("Wat opvalt")));
     findings->addWidget(lbOpvallend);
     findings->addWidget(lbGeheel);
     findings->addSpacing(6);
     findings->addWidget(
-        Heading(this, QStringLiteral("Groepen: hun deel van alle gekomen kaarten")));
+        Heading(findingsPage, QStringLiteral("Groepen: hun deel van alle gekomen kaarten")));
     findings->addWidget(lbGroepen);
     findings->addStretch(1);
+    findingsArea->setWidget(findingsPage);
+    // As high as the window gives it, not as high as all its sentences.
+    findingsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    findingsArea->setMinimumHeight(120);
 
     lbLezingen = MakeText(this, "lbLezingen");
     lbxLezingen = new QListWidget(this);
     lbxLezingen->setObjectName(QStringLiteral("lbxLezingen"));
     lbxLezingen->setUniformItemSizes(true);
+    lbxLezingen->setAccessibleName(QStringLiteral("Vragen waarin de kaart kwam"));
     auto *readings = new QVBoxLayout;
     readings->addWidget(lbLezingen);
     readings->addWidget(lbxLezingen, 1);
 
     auto *middle = new QHBoxLayout;
-    middle->addLayout(findings, 1);
+    middle->addWidget(findingsArea, 1);
     middle->addSpacing(12);
     middle->addLayout(readings, 1);
 
-    btKopieer = MakeInsightButton(this, "btKopieer", QStringLiteral("Kopieer"),
-                                  QStringLiteral("Kopieer de tabel naar het geheugen, om in een "
-                                                 "rekenblad te plakken."));
+    btKopieer = MakeInsightButton(
+        this, "btKopieer", QStringLiteral("Kopieer"),
+        WrappingHint(QStringLiteral("Kopieer de tabel naar het geheugen, om in een rekenblad "
+                                    "te plakken. De p van een kaart is eenzijdig, naar de kant "
+                                    "waar de kaart ligt, en niet gecorrigeerd voor de 78 "
+                                    "kaarten; het oordeel is dat wel. Komt een kaart vaker "
+                                    "dan toeval verklaart, dan zijn de andere kaarten voor "
+                                    "'minder vaak' beoordeeld tegen de plaatsen die zij "
+                                    "overliet: een lagere verwachting dan de getoonde.")));
     btSluit = MakeInsightButton(this, "btSluit", QStringLiteral("Sluit"), QString());
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -128,9 +152,10 @@ void TInzicht::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(explanation);
-    layout->addWidget(Grafiek, 1);
+    // The chart takes the larger share of the height; the findings below scroll.
+    layout->addWidget(Grafiek, 3);
     layout->addWidget(lbKaart);
-    layout->addLayout(middle);
+    layout->addLayout(middle, 2);
     layout->addLayout(bottom);
 
     connect(edJaar, &QLineEdit::editingFinished, this, &TInzicht::edJaarEditingFinished);

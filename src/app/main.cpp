@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <csignal>
+
 namespace {
 
 QStringList ArgumentsOf(int argc, char *argv[])
@@ -28,6 +30,11 @@ QStringList ArgumentsOf(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit (ulimit -f) would otherwise end the program in the middle of a
+    // write, the spread on screen unsaved: ignored, the write fails like on a full disk,
+    // and the user is told so while both lists stay as they were.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // Every argument is a command's, which needs no window and so no display.
     if (const QStringList arguments = ArgumentsOf(argc, argv); morvelin::IsCommandLine(arguments)) {
         QCoreApplication core(argc, argv);

@@ -4,9 +4,11 @@
 #include "analysis/insight_window.h"
 #include "app/first_paint.h"
 #include "app/save_flow.h"
+#include "common/dialogs.h"
 #include "history/history_file.h"
 #include "history/history_window.h"
 #include "history/search_window.h"
+#include "lists/backup_disposal.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/help_info.h"
 #include "mainwindow/main_window.h"
@@ -31,7 +33,8 @@ Window &Built(const std::unique_ptr<Window> &window)
 } // namespace
 
 MorvelinApp::MorvelinApp(const Services &services, const QString &listFolder)
-    : m_services(services), m_store(listFolder), m_monthNames(LocaleMonthNames(QLocale()))
+    : m_services(services), m_store(listFolder, services.dialogs), m_presence(listFolder),
+      m_monthNames(LocaleMonthNames(QLocale()))
 {
     m_form1 = std::make_unique<TForm1>(m_services);
     m_aboutBox = std::make_unique<TAboutBox>(m_services.dialogs);
@@ -176,10 +179,9 @@ void MorvelinApp::FormClose()
     m_form4->close();
     m_inzicht->close();
     m_zoeken->close();
-    // Nothing is left to tell a failed removal to: the program is ending, and the
-    // backup only ever holds what the list holds or held.
-    (void)m_store.remove(kHistoryBackupName);
-    (void)m_store.remove(kPentagramBackupName);
+    // Another Morvelin in the folder may still undo its change with the backup.
+    if (m_presence.leaveLast())
+        EndOfProgramCleanUp(m_store);
 }
 
 } // namespace morvelin

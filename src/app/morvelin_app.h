@@ -7,6 +7,7 @@
 #include "common/list_date.h"
 #include "common/services.h"
 #include "history/history_line.h"
+#include "lists/folder_presence.h"
 #include "lists/text_list_store.h"
 
 #include <QObject>
@@ -67,12 +68,14 @@ private:
     // A saved spread chosen in the history, the insight or the search window, shown as saved.
     void openSavedSpread(const SavedSpread &spread);
     void saveSpread(SaveButton button);
-    // The end of the program: the other windows close and the backups are deleted;
-    // the list files themselves stay.
+    // The end of the program: the other windows close and, when no other Morvelin has
+    // the folder open, the backups go and what killed programs left is cleared; the list
+    // files themselves stay.
     void FormClose();
 
     Services m_services;
     TextListStore m_store;
+    FolderPresence m_presence;
     MonthNames m_monthNames;
     bool m_spreadSaved = false;
 

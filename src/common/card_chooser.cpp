@@ -26,6 +26,8 @@ CardChooser::CardChooser(QWidget *parent) : QComboBox(parent)
     connect(edit, &QLineEdit::textChanged, this, &CardChooser::rememberKeptLength);
     connect(edit, &QLineEdit::selectionChanged, this, &CardChooser::rememberKeptLength);
     connect(edit, &QLineEdit::cursorPositionChanged, this, &CardChooser::rememberKeptLength);
+    edit->installEventFilter(this);
+    IgnoreWheelUnlessFocused(*this);
 }
 
 void CardChooser::replaceItems(const QStringList &items)
@@ -55,15 +57,27 @@ void CardChooser::showPopup()
 void CardChooser::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
-    // A click places the cursor itself; entered any other way the chooser shows its
-    // item from the number on, ready to be typed over.
-    if (event->reason() != Qt::MouseFocusReason)
-        showFromStart();
+    // Entered in any way the chooser shows its item from the number on, ready to be typed
+    // over. A click then places the cursor, so the release selects the text once more.
+    showFromStart();
+    m_selectAfterClick = event->reason() == Qt::MouseFocusReason;
+}
+
+bool CardChooser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
+        && m_selectAfterClick) {
+        m_selectAfterClick = false;
+        if (!lineEdit()->hasSelectedText())
+            showFromStart();
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void CardChooser::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
+    m_selectAfterClick = false;
     // Text cut back by the user names no card: leaving shows the chosen item again.
     if (event->reason() != Qt::PopupFocusReason && currentIndex() >= 0
         && currentText() != itemText(currentIndex()))
@@ -107,6 +121,33 @@ void CardChooser::completeTypedText(const QString &typed)
         lineEdit()->setSelection(completed, int(typed.size()) - completed);
     }
     emit chosen();
+}
+
+namespace {
+
+// Passes the wheel on while the chooser lacks the focus: an ignored wheel event goes to
+// the widget under the chooser, where a filter that kept it would end its journey.
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *chooser = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Wheel || !chooser || chooser->hasFocus())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void IgnoreWheelUnlessFocused(QComboBox &chooser)
+{
+    chooser.setFocusPolicy(Qt::StrongFocus);
+    chooser.installEventFilter(new WheelGuard(&chooser));
 }
 
 void OfferCards(CardChooser &chooser, const QStringList &cards)

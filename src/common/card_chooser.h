@@ -2,7 +2,9 @@
 // @brief An editable drop-down list of numbered items that completes typed text to the
 // first item beginning with it. Only the user's choices are announced; setting the
 // index from code never is. It always shows its text from the start, where the item's
-// number stands, and its list is as wide as its longest item.
+// number stands, and its list is as wide as its longest item. However it gets the
+// focus, its whole text is selected, so digits typed next start a new number; and only
+// while it has the focus does the wheel change its choice.
 
 #include <QComboBox>
 
@@ -29,6 +31,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void completeTypedText(const QString &typed);
@@ -37,7 +40,14 @@ private:
 
     // How much of the text the next edit keeps unless it deletes: all but the selection.
     int m_keptLength = 0;
+    // Focused by a mouse press on the text: the release selects the text again, unless
+    // the user dragged a selection of their own.
+    bool m_selectAfterClick = false;
 };
+
+// A chooser that does not have the keyboard focus leaves the wheel to the window under
+// it, so scrolling past it never changes a choice; nor does the wheel give it the focus.
+void IgnoreWheelUnlessFocused(QComboBox &chooser);
 
 // A chooser of one card as the spread windows show it: Arial at 11 pixels, 18 cards at a
 // time, and "Kies een kaart" until the user chooses.

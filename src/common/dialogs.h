@@ -1,6 +1,9 @@
 #pragma once
 // @brief Every modal question and message of the program goes through this service,
-// so that no window talks to message boxes directly and tests can answer them.
+// so that no window talks to message boxes directly and tests can answer them. It also
+// shows the program waiting for another (Waiting): the lists' store waits through it.
+
+#include "common/waiting.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +19,7 @@ struct ChosenFile {
     int filter = 0;
 };
 
-class Dialogs {
+class Dialogs : public Waiting {
 public:
     virtual ~Dialogs() = default;
 

@@ -110,4 +110,11 @@ bool PressFocusedButton()
     return button != nullptr;
 }
 
+bool PressButtonFocusedByKeyboard()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && focused->window()->testAttribute(Qt::WA_KeyboardFocusChange)
+           && PressFocusedButton();
+}
+
 } // namespace morvelin

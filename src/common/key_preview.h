@@ -32,5 +32,8 @@ private:
 // Enter on a focused push button presses it, in every window of the program: clicks the
 // button that has the focus, if any, and says whether there was one.
 bool PressFocusedButton();
+// The same, only for a button the user moved the focus to with the keyboard, which shows
+// its focus frame; a focus the window merely put somewhere is not a choice.
+bool PressButtonFocusedByKeyboard();
 
 } // namespace morvelin

@@ -1,5 +1,7 @@
 #include "common/message_dialogs.h"
 
+#include "common/wait_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -82,6 +84,16 @@ std::optional<QString> MessageDialogs::openFileName(const QString &caption, cons
 void MessageDialogs::error(const QString &text)
 {
     Ask(QMessageBox::Critical, QStringLiteral("Fout"), text, QMessageBox::Ok);
+}
+
+} // namespace morvelin
+
+namespace morvelin {
+
+WaitEnd MessageDialogs::waitUntil(const QString &text, const std::function<bool()> &finished,
+                                  std::chrono::milliseconds atMost)
+{
+    return WaitWithWindow(text, finished, atMost);
 }
 
 } // namespace morvelin

@@ -17,6 +17,10 @@ public:
     std::optional<QString> openFileName(const QString &caption, const QString &folder,
                                         const QStringList &filters) override;
     void error(const QString &text) override;
+    // A small modal window with the text and "Annuleren", shown once the wait lasts
+    // long enough to be seen; the program keeps painting meanwhile.
+    WaitEnd waitUntil(const QString &text, const std::function<bool()> &finished,
+                      std::chrono::milliseconds atMost) override;
 };
 
 } // namespace morvelin

@@ -42,6 +42,8 @@ void ShowCardPicture(PictureBox &box, DeckId deck, CardNo card, Dialogs &dialogs
     if (!picture)
         dialogs.message(QString::fromUtf8(kMissingCardPictureMessage));
     box.setPicture(picture);
+    // A screen reader says the card's name; its hint, the box's tooltip, describes it.
+    box.setAccessibleName(picture ? CardName(deck, card) : QString());
 }
 
 } // namespace morvelin

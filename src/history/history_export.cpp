@@ -15,10 +15,10 @@ struct EncodingName {
     TextEncoding encoding;
     const char *name;
 };
-const EncodingName kEncodingNames[] = {{TextEncoding::Windows1252, "windows-1252"},
-                                       {TextEncoding::Utf8Bom, "utf-8-bom"},
-                                       {TextEncoding::Utf16LeBom, "utf-16le-bom"},
-                                       {TextEncoding::Utf16BeBom, "utf-16be-bom"}};
+const EncodingName kEncodingNames[] = {
+    {TextEncoding::Windows1252, "windows-1252"}, {TextEncoding::Utf8Bom, "utf-8-bom"},
+    {TextEncoding::Utf16LeBom, "utf-16le-bom"},  {TextEncoding::Utf16BeBom, "utf-16be-bom"},
+    {TextEncoding::Utf16Le, "utf-16le"},         {TextEncoding::Utf16Be, "utf-16be"}};
 
 QString EncodingNameOf(TextEncoding encoding)
 {

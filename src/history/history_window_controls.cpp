@@ -110,6 +110,9 @@ void TVerleden::createControls()
         this->*row.member = button;
     }
     btKopieLst->setIcon(ClipboardGlyph());
+    // The faces standing in for MS Sans Serif are wider than it: the caption beside the
+    // glyph would lose its end.
+    FitCaption(btKopieLst);
 }
 
 } // namespace morvelin

@@ -98,7 +98,7 @@ void TZoeken::search()
         return;
     SearchQuery query{edWoorden->text(), {}, std::nullopt, std::nullopt, std::nullopt};
     if (cbKaart->currentIndex() > 0)
-        query.cardName = cbKaart->currentText();
+        query.cardName = cbKaart->itemText(cbKaart->currentIndex());
     // The first item is "alle decks".
     query.deck = DeckFromIndex(cbDeck->currentIndex() - 1);
     const bool fromFits = checkDay(edVan, query.from);

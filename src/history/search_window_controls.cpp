@@ -4,10 +4,13 @@
 #include "history/search_window.h"
 
 #include "catalogue/card_catalogue.h"
+#include "common/card_chooser.h"
 #include "history/history_reading.h"
 #include "history/search_results_model.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +51,52 @@ QLineEdit *DayField(QWidget *parent, const char *name)
     return field;
 }
 
+// The first item holding the typed text anywhere, ignoring case; no text is the first
+// item ("alle kaarten"), text no item holds is none (-1).
+int ItemHolding(const QComboBox &chooser, const QString &typed)
+{
+    if (typed.trimmed().isEmpty())
+        return 0;
+    for (int i = 0; i < chooser.count(); ++i) {
+        if (chooser.itemText(i).contains(typed.trimmed(), Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+// Most card names begin with "De", so the filter completes typed text against the
+// name anywhere in it: "toren" offers "De Toren". Leaving the field chooses the first
+// name that holds the text, or shows the card chosen before when none does.
+class NameAnywhereFilter final : public QObject {
+public:
+    explicit NameAnywhereFilter(QComboBox &chooser) : QObject(&chooser), m_chooser(chooser)
+    {
+        chooser.setEditable(true);
+        chooser.setInsertPolicy(QComboBox::NoInsert);
+        auto *completer = new QCompleter(chooser.model(), &chooser);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        chooser.setCompleter(completer);
+        // Leaving the field by Tab or click, also while the list of names is open.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (old == &m_chooser && now != &m_chooser)
+                settle();
+        });
+    }
+
+private:
+    void settle()
+    {
+        const int item = ItemHolding(m_chooser, m_chooser.currentText());
+        if (item >= 0)
+            m_chooser.setCurrentIndex(item);
+        m_chooser.setEditText(m_chooser.itemText(m_chooser.currentIndex()));
+    }
+
+    QComboBox &m_chooser;
+};
+
 } // namespace
 
 void TZoeken::buildControls()
@@ -65,6 +114,7 @@ void TZoeken::buildControls()
         cbKaart->addItem(CardName(DeckId::RiderWaite, card));
     cbKaart->setToolTip(QStringLiteral("Op een van de drie plaatsen, in welk deck ook"));
     cbKaart->setMaxVisibleItems(20);
+    new NameAnywhereFilter(*cbKaart);
 
     cbDeck = Named(new QComboBox(this), "cbDeck");
     cbDeck->addItem(QStringLiteral("alle decks"));
@@ -115,6 +165,8 @@ void TZoeken::buildControls()
 
     for (QLineEdit *field : {edWoorden, edVan, edTot})
         connect(field, &QLineEdit::textChanged, this, &TZoeken::search);
+    for (QComboBox *chooser : {cbKaart, cbDeck})
+        IgnoreWheelUnlessFocused(*chooser);
     for (QComboBox *chooser : {cbKaart, cbDeck})
         connect(chooser, &QComboBox::currentIndexChanged, this, &TZoeken::search);
     connect(lvResultaten, &QAbstractItemView::doubleClicked, this, &TZoeken::openResult);

@@ -3,13 +3,11 @@
 #include "lists/safe_file.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include <chrono>
-#include <thread>
 
 namespace morvelin {
 
@@ -20,14 +18,27 @@ using namespace std::chrono_literals;
 // A change writes in milliseconds; a user who saves meanwhile in a second Morvelin
 // waits at most this long before being told.
 constexpr auto kWaitAtMost = 5s;
-constexpr auto kRetryAfter = 10ms;
 // A lock whose owner cannot be told from it (a program killed as it made the lock) is
 // taken over after this time. A running owner keeps its lock however long it writes:
 // the system lock it holds on the file stops its removal.
 constexpr auto kLeftOverAfter = 3s;
 
-QString LockFailureReason(QLockFile::LockError error)
+const QString kWaitingText = QStringLiteral("Een andere Morvelin bewaart nog\u2026");
+
+// Something else than a lock under the lock's name is no second Morvelin: it is named.
+QString InTheWay(const QString &path)
 {
+    const QFileInfo info(path);
+    return info.isDir() ? QStringLiteral("er staat een map met de naam %1 in deze map, waar "
+                                         "Morvelin zijn slot maakt")
+                              .arg(info.fileName())
+                        : QString();
+}
+
+QString LockFailureReason(QLockFile::LockError error, const QString &path)
+{
+    if (const QString inTheWay = InTheWay(path); !inTheWay.isEmpty())
+        return inTheWay;
     switch (error) {
     case QLockFile::LockFailedError:
         return QStringLiteral("een tweede Morvelin of een ander programma bewaart nog in deze "
@@ -72,19 +83,31 @@ ListLock &ListLock::operator=(ListLock &&) noexcept = default;
 // QLockFile unlocks, removing the lock file, when it goes.
 ListLock::~ListLock() = default;
 
-Result<ListLock> ListLock::Take(const QString &folder, const QString &listName)
+Result<ListLock> ListLock::Take(const QString &folder, const QString &listName, Waiting &waiting)
 {
     const QString path = QDir(folder).filePath(kListLockName);
+    if (const QString inTheWay = InTheWay(path); !inTheWay.isEmpty())
+        return SaveFailure(listName, inTheWay);
     auto file = std::make_unique<QLockFile>(path);
     file->setStaleLockTime(kLeftOverAfter);
-    // Polled instead of QLockFile's own wait, which sleeps up to seconds between tries
-    // and so lets a busy second program take the lock again and again first.
-    const QDeadlineTimer deadline(kWaitAtMost);
-    while (!file->tryLock(0)) {
-        if (file->error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return SaveFailure(listName, LockFailureReason(file->error()));
-        RemoveLeftOverGuards(path, kLeftOverAfter);
-        std::this_thread::sleep_for(kRetryAfter);
+    // Tried again every few milliseconds instead of in QLockFile's own wait, which sleeps
+    // up to seconds between tries and so lets a busy second program take the lock again
+    // and again first, and which would stop the windows.
+    if (!file->tryLock(0)) {
+        if (file->error() != QLockFile::LockFailedError)
+            return SaveFailure(listName, LockFailureReason(file->error(), path));
+        const WaitEnd end = waiting.waitUntil(
+            kWaitingText,
+            [&] {
+                RemoveLeftOverGuards(path, kLeftOverAfter);
+                return file->tryLock(0) || file->error() != QLockFile::LockFailedError;
+            },
+            kWaitAtMost);
+        if (end == WaitEnd::Cancelled && !file->isLocked())
+            return SaveFailure(listName, QStringLiteral("het wachten op de andere Morvelin is "
+                                                        "afgebroken"));
+        if (!file->isLocked())
+            return SaveFailure(listName, LockFailureReason(file->error(), path));
     }
     // While the lock is held no one takes it over, so no guard is wanted.
     RemoveLeftOverGuards(path, 0ms);

@@ -6,6 +6,7 @@
 // taken over.
 
 #include "common/result.h"
+#include "common/waiting.h"
 #include "lists/list_names.h"
 
 #include <QString>
@@ -18,9 +19,11 @@ namespace morvelin {
 
 class ListLock {
 public:
-    // Waits a few seconds for another program's change to end. listName names the list
-    // in the Dutch message when the lock cannot be had; nothing may be written then.
-    static Result<ListLock> Take(const QString &folder, const QString &listName);
+    // Waits a few seconds for another program's change to end, through waiting, which
+    // may show it and let the user give up. listName names the list in the Dutch
+    // message when the lock cannot be had; nothing may be written then.
+    static Result<ListLock> Take(const QString &folder, const QString &listName,
+                                 Waiting &waiting = SleepingWait());
 
     ListLock(ListLock &&) noexcept;
     ListLock &operator=(ListLock &&) noexcept;

@@ -2,6 +2,7 @@
 
 #include "lists/list_names.h"
 #include "lists/safe_file.h"
+#include "lists/system_reason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include <stdio.h>
@@ -18,11 +18,6 @@
 namespace morvelin {
 
 namespace {
-
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::generic_category().message(error));
-}
 
 QByteArray Native(const QString &path)
 {

@@ -15,8 +15,9 @@
 namespace morvelin {
 
 // Windows-1252 without a byte-order mark is the lists' own encoding; a file that came
-// with a UTF-8 or UTF-16 byte-order mark is written back with it.
-enum class TextEncoding { Windows1252, Utf8Bom, Utf16LeBom, Utf16BeBom };
+// with a UTF-8 or UTF-16 byte-order mark is written back with it, and UTF-16 that some
+// other tool wrote without one is written back without one.
+enum class TextEncoding { Windows1252, Utf8Bom, Utf16LeBom, Utf16BeBom, Utf16Le, Utf16Be };
 
 struct TextList {
     QStringList lines;
@@ -29,10 +30,16 @@ struct TextList {
 // on the clipboard hold their lines.
 QString JoinLinesCrLf(const QStringList &lines);
 
-// The lines of a file's bytes: a byte-order mark chooses the encoding, otherwise
-// Windows-1252, which reads every byte; CR LF, LF and a lone CR all end a line, and a
-// final line break adds no empty line. Fails, saying why, on bytes that the marked
-// encoding cannot read, so a list is never written back with characters lost.
+// The encoding a file's bytes are read in: a byte-order mark chooses it; UTF-16 without
+// one shows itself by a zero byte in every other place (its Latin letters, digits and
+// line breaks) and a CR LF as two whole characters, which Windows-1252 text as written
+// here never has; otherwise Windows-1252.
+TextEncoding DetectTextEncoding(QByteArrayView bytes);
+
+// The lines of a file's bytes, in the encoding DetectTextEncoding finds: Windows-1252
+// reads every byte; CR LF, LF and a lone CR all end a line, and a final line break adds
+// no empty line. Fails, saying why, on bytes that the found encoding cannot read, so a
+// list is never written back with characters lost.
 Result<TextList> DecodeTextList(const QByteArray &bytes);
 
 // The same lines handed to visit one by one and not kept (each view lasts until visit
@@ -41,7 +48,7 @@ Result<TextList> DecodeTextList(const QByteArray &bytes);
 Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit);
 // The same, but the lines of a Windows-1252 list go to visitWindows1252 as their bytes,
 // undecoded, each byte one character (see ForEachWindows1252LineBytes); the lines of a
-// marked list go to visit.
+// list in a Unicode encoding go to visit.
 Status ForEachTextListLine(const QByteArray &bytes, const std::function<void(QStringView)> &visit,
                            const std::function<void(QByteArrayView)> &visitWindows1252);
 

@@ -2,6 +2,7 @@
 
 #include "lists/replace_together.h"
 #include "lists/safe_file.h"
+#include "lists/system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,10 @@
 
 namespace morvelin {
 
-TextListStore::TextListStore(QString folder) : m_folder(std::move(folder)) {}
+TextListStore::TextListStore(QString folder, Waiting &waiting)
+    : m_folder(std::move(folder)), m_waiting(&waiting)
+{
+}
 
 QString TextListStore::path(const QString &fileName) const
 {
@@ -62,7 +66,7 @@ Status TextListStore::readLines(const QString &fileName,
 
 Result<ListLock> TextListStore::lock(const QString &listName) const
 {
-    return ListLock::Take(m_folder, listName);
+    return ListLock::Take(m_folder, listName, *m_waiting);
 }
 
 Status TextListStore::write(const ListLock &lock, const QString &fileName,
@@ -85,8 +89,8 @@ Status TextListStore::remove(const QString &fileName) const
     QFile file(path(fileName));
     if (!file.exists() || file.remove())
         return Succeeded();
-    return Failure{
-        QStringLiteral("%1 kan niet verwijderd worden: %2.").arg(fileName, file.errorString())};
+    return Failure{QStringLiteral("%1 kan niet verwijderd worden: %2.")
+                       .arg(fileName, SystemReason(file.errorString()))};
 }
 
 } // namespace morvelin

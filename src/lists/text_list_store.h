@@ -23,7 +23,9 @@ class TextListStore {
 public:
     // The folder the lists lie in: the current directory in the program, a temporary
     // folder in the tests.
-    explicit TextListStore(QString folder);
+    // A change that finds the folder's lock taken waits through waiting: the program's
+    // dialogs service, which keeps the windows painting; a program without windows sleeps.
+    explicit TextListStore(QString folder, Waiting &waiting = SleepingWait());
 
     const QString &folder() const { return m_folder; }
     QString path(const QString &fileName) const;
@@ -53,6 +55,7 @@ private:
     Result<QByteArray> readBytes(const QString &fileName) const;
 
     QString m_folder;
+    Waiting *m_waiting;
 };
 
 } // namespace morvelin

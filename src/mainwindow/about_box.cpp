@@ -19,7 +19,7 @@ TAboutBox::TAboutBox(Dialogs &dialogs, QWidget *parent)
     setWindowTitle(QStringLiteral("Magic Card"));
     setFixedSize(118, 178);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    SetBackground(this, QColor(166, 202, 240));
+    UseOwnColours(this, QColor(166, 202, 240));
 
     MagicIcon = new PictureBox(this);
     MagicIcon->setObjectName(QStringLiteral("MagicIcon"));

@@ -53,6 +53,7 @@ QPushButton *MakeSmallButton(QWidget *parent, const char *name, const QRect &geo
     button->setFocusPolicy(Qt::NoFocus);
     button->setFlat(true);
     button->hide();
+    NameByHint(button);
     return button;
 }
 
@@ -133,6 +134,7 @@ void TForm1::createCardSlots()
     btRnd = MakeButton(m_canvas, "btRnd", QRect(347, 7, 28, 22), QStringLiteral("Rnd"),
                        QStringLiteral("Trek de kaarten!"));
     btRnd->setFocusPolicy(Qt::ClickFocus);
+    NameByHint(btRnd);
     connect(btRnd, &QPushButton::clicked, this, &TForm1::btRndClick);
 
     for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -220,6 +222,8 @@ void TForm1::createLowerControls()
                      QRect(360, 626, 112, 24));
     // Its hint is kept for assistive tools but, unlike the others, never pops up.
     btBigImg->setAccessibleDescription(QStringLiteral("Kopieer Afbeelding naar klembord"));
+    // Reached by Tab, but a click leaves the focus where the user was working.
+    btBigImg->setFocusPolicy(Qt::TabFocus);
     connect(btBigImg, &QPushButton::clicked, this, &TForm1::btBigImgClick);
 
     btHelp = MakeButton(m_canvas, "btHelp", QRect(18, 646, 26, 24), QStringLiteral("?"),
@@ -227,6 +231,7 @@ void TForm1::createLowerControls()
     btHelp->setFont(PixelFont(QStringLiteral("Times New Roman"), 15, true));
     btHelp->setFocusPolicy(Qt::NoFocus);
     btHelp->setFlat(true);
+    NameByHint(btHelp);
     SetTextColour(btHelp, kPurple);
     connect(btHelp, &QPushButton::clicked, this, &TForm1::btHelpClick);
 
@@ -301,7 +306,7 @@ void TForm1::FormCreate()
     m_sideControlsShown = false;
     m_labelCycle = 0;
 
-    SetBackground(this, kWindowColour);
+    UseOwnColours(this, kWindowColour);
     SetBackground(m_canvas, kWindowColour);
     SetBackground(RadioGroup1, kRadioGroupColour);
 }

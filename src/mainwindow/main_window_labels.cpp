@@ -10,12 +10,14 @@
 #include "common/random_source.h"
 #include "common/widget_style.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace morvelin {
@@ -163,6 +165,10 @@ void TForm1::CopySpreadPicture()
         Shape1,  Shape2, btPlus,         btOpenen,    btBewaren, btHelp,   cbDriehoek, btMagic,
         lbQuint, btRnd,  btRndTrefwoord, RadioGroup1, bt10X,     btBigImg, lbNieuwMc,  lbOudMc};
     bool wasShown[std::size(controls)];
+    // The focus rests on the window itself meanwhile: no control in the picture draws a
+    // focus frame, and hiding the focused control moves the focus nowhere else.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    setFocus(Qt::OtherFocusReason);
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         wasShown[i] = !controls[i]->isHidden();
         controls[i]->hide();
@@ -174,6 +180,8 @@ void TForm1::CopySpreadPicture()
         grab(QRect(0, kChooserRowHeight, width(), height() - kChooserRowHeight)).toImage();
     for (std::size_t i = 0; i < std::size(controls); ++i)
         controls[i]->setVisible(wasShown[i]);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 
     QGuiApplication::clipboard()->setImage(picture);
     m_services.dialogs.message(QStringLiteral("Afbeelding is gekopieerd naar Klembord."));

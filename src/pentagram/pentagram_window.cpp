@@ -15,9 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace morvelin {
 
@@ -39,18 +36,9 @@ void TForm3::showOver(const QWidget *window)
 {
     // Its size is known once it is built.
     ensureBuilt();
-    QRect placed(QPoint(), frameGeometry().size());
-    placed.moveCenter(window->frameGeometry().center());
-    // The window is much taller than the main window in its compact layout: keep its
-    // title bar and its lower buttons on the screen.
-    if (const QScreen *screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        placed.moveLeft(std::clamp(placed.left(), area.left(),
-                                   std::max(area.left(), area.right() + 1 - placed.width())));
-        placed.moveTop(std::clamp(placed.top(), area.top(),
-                                  std::max(area.top(), area.bottom() + 1 - placed.height())));
-    }
-    ShowCentred(this, placed);
+    // The window is much taller than the main window in its compact layout; centring
+    // keeps its title bar and its lower buttons on the screen.
+    ShowCentred(this, window->frameGeometry());
     // The first chooser starts with its text selected, so typing a card number replaces
     // "Kies een kaart" instead of adding to it.
     if (!m_shownBefore) {

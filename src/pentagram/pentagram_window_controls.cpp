@@ -73,7 +73,7 @@ void TForm3::createControls()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     setFont(SegoeFont(12));
-    SetBackground(this, kAntiqueWhite);
+    UseOwnColours(this, kAntiqueWhite);
 
     // First, so that it lies behind everything else; drawn from its top-left corner,
     // which puts the star's centre behind the sixth card.
@@ -141,6 +141,8 @@ void TForm3::createButtons()
     SpeedButton1->setFont(PixelFont(QStringLiteral("Segoe Script"), 24, true));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setFlat(true);
+    // It opens the help at the Pentagram: a screen reader says so instead of "?".
+    SpeedButton1->setAccessibleName(QStringLiteral("Help"));
     SetTextColour(SpeedButton1, kFuchsia);
 
     connect(btTrefTroef, &QPushButton::clicked, this, &TForm3::btTrefTroefClick);

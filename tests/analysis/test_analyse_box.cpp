@@ -2,6 +2,7 @@
 // steps, modes, summary, copy and keys.
 
 #include "analysis/analyse_box.h"
+#include "analysis/analysis_list_rows.h"
 #include "app_fixture.h"
 #include "file_checks.h"
 #include "history/history_file.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 
 using namespace morvelin;
 using namespace Qt::StringLiterals;
@@ -33,6 +35,20 @@ const QStringList kHistory{
     u"01.jan.00 (...) [0] 22 23 24"_s,
 };
 const QString kNoYear = QStringLiteral("Filter Jaar");
+
+// The row as the list draws it: what the delegate makes of it in the row's cell.
+struct ShownRow : AnalysisLineDelegate {
+    QStyleOptionViewItem shown(QListView *list, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        option.rect = list->visualRect(index);
+        initStyleOption(&option, index);
+        return option;
+    }
+};
 
 struct AnalysisFixture : test::AppFixture {
     TAnalyseBox *box = nullptr;
@@ -180,7 +196,7 @@ private slots:
     void theQuestionCountLabelGrowsWithItsNumber()
     {
         AnalysisFixture f;
-        QVERIFY(f.openAnalysis(kHistory, 25000));
+        QVERIFY(f.openAnalysis(QStringList(25000, kHistory.first())));
         const auto *label = f.control<QLabel>("lbAantal");
         QCOMPARE(label->text(), u"Aantal vragen: 25000"_s);
         QVERIFY(label->width() >= label->sizeHint().width());
@@ -193,7 +209,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addRow("as the history window lists it") << -1 << "6";
         QTest::addRow("an empty list is counted") << 0 << "6";
-        QTest::addRow("a stale count is shown as it is") << 17 << "17";
+        QTest::addRow("a stale count gives way to the lines counted") << 17 << "6";
     }
     void theQuestionCount()
     {
@@ -496,12 +512,98 @@ private slots:
         QVERIFY(!f.box->isVisible());
     }
 
+    // Every row keeps its count whole in its 150-pixel column: the name gives way in its
+    // middle, and the whole line is the row's tooltip.
+    void rowsKeepTheirCounts_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("count");
+        QTest::addRow("Sorteer op Naam") << "rbSort"
+                                         << R"( x \d\d$)";
+        QTest::addRow("Sorteer op Aantal") << "rbDef"
+                                           << R"(^\d\d x )";
+        QTest::addRow("Samenvatting") << "btSamen"
+                                      << R"(^(  \w+:  \d\d x | -+$))";
+    }
+    void rowsKeepTheirCounts()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, count);
+        AnalysisFixture f;
+        QVERIFY(f.openAnalysis());
+        if (mode != u"rbDef"_s)
+            f.press(qPrintable(mode));
+        auto *list = f.control<QListView>("lbAnalyse");
+        const ShownRow delegate;
+        const QRegularExpression countShown(count);
+        int cut = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QString line = index.data().toString();
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), line);
+            const QStyleOptionViewItem shown = delegate.shown(list, index);
+            const QRect room =
+                list->style()->subElementRect(QStyle::SE_ItemViewItemText, &shown, list);
+            QCOMPARE(room.width() <= 150, true);
+            QVERIFY2(shown.fontMetrics.horizontalAdvance(shown.text) <= room.width(),
+                     qPrintable(shown.text));
+            QVERIFY2(countShown.match(shown.text).hasMatch(), qPrintable(shown.text));
+            if (shown.text != line)
+                ++cut;
+        }
+        // The 13-pixel names do not all fit: the rule was put to work.
+        QVERIFY(cut > 0);
+    }
+
+    // Enter closes the window on whatever button the window or a mouse click left the
+    // focus: only a button the user tabbed to takes Enter itself (the test below).
+    void enterClosesWhereverTheFocusWasPut_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addRow("just opened") << "";
+        QTest::addRow("after Kopieer by mouse") << "btKoppie";
+        QTest::addRow("after Sorteer op Naam by mouse") << "rbSort";
+        QTest::addRow("after Samenvatting by mouse") << "btSamen";
+    }
+    void enterClosesWhereverTheFocusWasPut()
+    {
+        QFETCH(QString, clicked);
+        AnalysisFixture f;
+        QVERIFY(f.openAnalysis());
+        QVERIFY(QTest::qWaitForWindowActive(f.box));
+        if (!clicked.isEmpty())
+            f.press(qPrintable(clicked));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!f.box->isVisible());
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    // A save in the main window while the analysis is open: "Alles" counts the new line
+    // and says so above the counts.
+    void theQuestionCountFollowsASave()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.openAnalysis());
+        QVERIFY(f.countsByYear(kNoYear, u"6"_s));
+        f.scripted.dialogs.inputs.enqueue(u"Nog een vraag"_s);
+        test::Press(f.window, "btBewaren");
+        f.press("btReset");
+        QVERIFY(f.countsByYear(kNoYear, u"7"_s));
+        int counted = 0;
+        for (const QString &line : f.box->lines())
+            counted += line.left(2).toInt();
+        QCOMPARE(counted, 7 * 3);
+    }
+
     void enterOnAFocusedButtonPressesThatButton()
     {
         AnalysisFixture f;
         QVERIFY(f.openAnalysis());
         QGuiApplication::clipboard()->clear();
-        f.control("btKoppie")->setFocus();
+        // Moved there with Tab, as a user chooses a button.
+        while (QApplication::focusWidget() != f.control("btKoppie"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(f.control("btKoppie"), Qt::Key_Return);
         QVERIFY(f.box->isVisible());
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(u"03 x 01) De Magiër\r\n"_s));

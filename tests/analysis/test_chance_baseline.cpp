@@ -174,6 +174,26 @@ private slots:
         QVERIFY(AssessChance(same).chiSquareP < 0.001);
     }
 
+    // Histories whose every simulated fair table ties with the observed one or exceeds it:
+    // each simulation counts, so p is exactly 1, whatever the seed and the cards' order.
+    void simulatedTiesAllCount_data()
+    {
+        QTest::addColumn<std::vector<QuestionCards>>("history");
+        QTest::addRow("one question") << std::vector<QuestionCards>{{5, 40, 77}};
+        QTest::addRow("one question, other cards") << std::vector<QuestionCards>{{78, 1, 33}};
+        QTest::addRow("two questions, no card shared")
+            << std::vector<QuestionCards>{{1, 2, 3}, {60, 61, 62}};
+    }
+    void simulatedTiesAllCount()
+    {
+        QFETCH(std::vector<QuestionCards>, history);
+        for (const std::uint32_t seed : {1u, 78u, 2026u}) {
+            const ChanceReport report = AssessChance(history, seed);
+            QVERIFY(report.simulated);
+            QCOMPARE(report.chiSquareP, 1.0);
+        }
+    }
+
     void groupSharesOfAKnownHistory()
     {
         // Two questions: De Magiër, Bekers Heer, Bekers Aas; De Magiër twice and Zwaard Tien.

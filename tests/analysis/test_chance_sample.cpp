@@ -35,6 +35,20 @@ std::vector<QuestionCards> TorenHistory()
     return history;
 }
 
+// De Hogepriester (row 5) never, the other 77 cards in turn.
+std::vector<QuestionCards> WithoutHogepriester(int questions)
+{
+    std::vector<int> others;
+    for (int row = 1; row <= 78; ++row) {
+        if (row != 5)
+            others.push_back(row);
+    }
+    std::vector<QuestionCards> history;
+    for (std::size_t q = 0; q < std::size_t(questions); ++q)
+        history.push_back({others[3 * q % 77], others[(3 * q + 1) % 77], others[(3 * q + 2) % 77]});
+    return history;
+}
+
 // De Toren in every other question, De Hogepriester (row 5) never, the other cards in turn.
 std::vector<QuestionCards> LeaningHistory()
 {
@@ -169,6 +183,7 @@ private slots:
         QTest::addRow("p") << PValueText(0.045712) << "0,04571";
         QTest::addRow("tiny p") << PValueText(1.2345e-7) << "1,235E-07";
         QTest::addRow("p of one") << PValueText(1.0) << "1";
+        QTest::addRow("p too small to compute") << PValueText(0.0) << "< 0,000001";
     }
     void numbersWithADecimalComma()
     {
@@ -211,6 +226,20 @@ private slots:
             << QStringList{u"Te weinig vragen om te oordelen: pas vanaf 26 vragen komt elke kaart "
                            "naar verwachting minstens één keer."_s}
             << "";
+        // A card never drawn can be recognised as coming too seldom only from 206 questions
+        // on: (75/78)^205 is still above 0.025/78, (75/78)^206 below it.
+        QTest::addRow("too few to see a card too seldom")
+            << 5
+            << QStringList{u"Geen enkele kaart komt vaker dan toeval verklaart."_s,
+                           u"Te weinig vragen om een kaart te herkennen die te weinig komt: "
+                           "zelfs een kaart die in geen van de 205 vragen kwam, valt pas vanaf "
+                           "206 vragen op."_s}
+            << "Alle kaarten samen";
+        QTest::addRow("just enough to see a card too seldom")
+            << 6
+            << QStringList{u"De Hogepriester: verwacht 7,9 (±2,8), gekomen 0 — minder vaak dan "
+                           "toeval verklaart"_s}
+            << "Alle kaarten samen";
     }
     void whatStandsOut()
     {
@@ -227,13 +256,51 @@ private slots:
         for (std::size_t k = 0; k + 2 < halves.size(); k += 3)
             apart.push_back({halves[k], halves[k + 1], halves[k + 2]});
         const std::vector<QuestionCards> histories[] = {
-            TorenHistory(), LeaningHistory(), EvenHistory(364), apart,
-            std::vector<QuestionCards>(25, QuestionCards{16, 1, 2})};
+            TorenHistory(),
+            LeaningHistory(),
+            EvenHistory(364),
+            apart,
+            std::vector<QuestionCards>(25, QuestionCards{16, 1, 2}),
+            WithoutHogepriester(205),
+            WithoutHogepriester(206)};
         const ChanceReport report = AssessChance(histories[history]);
         QCOMPARE(FlaggedCardSentences(report), sentences);
         const QString sentence = WholeSpreadSentence(report);
         QVERIFY2(whole.isEmpty() ? sentence.isEmpty() : sentence.contains(whole),
                  qPrintable(sentence));
+    }
+
+    // The figures behind "Alle kaarten samen" name how p was found: a simulation has no
+    // degrees of freedom, and a p too small to compute is not called 0.
+    void theFiguresSayHowPWasFound_data()
+    {
+        QTest::addColumn<bool>("simulated");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<QString>("figures");
+        QTest::addRow("simulated")
+            << true << 0.0505
+            << "X² = 80,0 (Pearson, geschaald met 77/75 voor drie verschillende kaarten per "
+               "vraag), p = 0,0505, nagebootst met 2000 eerlijke geschiedenissen van 115 vragen";
+        QTest::addRow("chi-square")
+            << false << 0.25
+            << "X² = 80,0 (Pearson, geschaald met 77/75 voor drie verschillende kaarten per "
+               "vraag), 77 vrijheidsgraden, p = 0,25";
+        QTest::addRow("too small to compute")
+            << false << 0.0
+            << "X² = 80,0 (Pearson, geschaald met 77/75 voor drie verschillende kaarten per "
+               "vraag), 77 vrijheidsgraden, p < 0,000001";
+    }
+    void theFiguresSayHowPWasFound()
+    {
+        QFETCH(bool, simulated);
+        QFETCH(double, p);
+        QFETCH(QString, figures);
+        ChanceReport report;
+        report.questions = 115;
+        report.chiSquare = 80;
+        report.chiSquareP = p;
+        report.simulated = simulated;
+        QCOMPARE(WholeSpreadFigures(report), figures);
     }
 
     void theCardLineSaysWhenThereAreTooFew()

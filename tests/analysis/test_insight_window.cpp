@@ -4,6 +4,7 @@
 
 #include "analysis/analyse_box.h"
 #include "analysis/card_chart.h"
+#include "analysis/chance_texts.h"
 #include "analysis/insight_window.h"
 #include "app_fixture.h"
 #include "catalogue/card_texts.h"
@@ -20,6 +21,8 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <random>
 
@@ -33,7 +36,8 @@ namespace {
 constexpr int kToren = 16;
 
 // A generated history: one question a day from 1 January 2025, the decks in turn, three
-// different cards drawn fairly, and De Toren put into every fourth question. Each line's
+// different cards drawn fairly, and De Toren (or the cards given, in turn) put into every
+// fourth question. Each line's
 // comment is "vraag" and its number, so a test knows which lines hold which card.
 struct GeneratedHistory {
     QStringList lines;
@@ -41,7 +45,7 @@ struct GeneratedHistory {
     QMap<int, QStringList> readings;
 };
 
-GeneratedHistory Generate(int questions, int torenEvery = 4)
+GeneratedHistory Generate(int questions, int torenEvery = 4, const QList<int> &put = {kToren})
 {
     GeneratedHistory history;
     std::mt19937 random(2025);
@@ -55,7 +59,8 @@ GeneratedHistory Generate(int questions, int torenEvery = 4)
                 *at = card(random);
             while (std::find(cards.begin(), at, *at) != at);
         }
-        const int toren = FindCardByName(deck, AnalysisCardNames(kToren)).number();
+        const int row = put[(q / torenEvery) % put.size()];
+        const int toren = FindCardByName(deck, AnalysisCardNames(row)).number();
         if (q % torenEvery == 0 && std::find(cards.begin(), cards.end(), toren) == cards.end())
             cards[0] = toren;
         const QDate date = QDate(2025, 1, 1).addDays(q);
@@ -131,6 +136,36 @@ class TestInsightWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Fourteen cards far too often in 1,000 questions: every sentence can be scrolled to,
+    // and every name in the chart stands inside it, clear of the others.
+    void crowdedFindingsCanAllBeRead()
+    {
+        const QList<int> crowded{1, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20, 21};
+        InsightFixture f;
+        QVERIFY(f.openInsight(Generate(1000, 1, crowded).lines));
+        QCOMPARE(f.insight->size(), QSize(900, 700));
+        const QStringList sentences = FlaggedCardSentences(f.insight->report());
+        QVERIFY2(sentences.size() >= 14, qPrintable(sentences.join(u"\n"_s)));
+        auto *findings = FindControl<QLabel>(f.insight, "lbOpvallend");
+        QCOMPARE(findings->text(), sentences.join(u'\n'));
+        QVERIFY(findings->height() >= findings->heightForWidth(findings->width()));
+        auto *area = FindControl<QScrollArea>(f.insight, "saBevindingen");
+        QVERIFY(area->widget()->isAncestorOf(findings));
+        QVERIFY(area->widget()->height() > area->viewport()->height());
+        QCOMPARE(area->verticalScrollBar()->maximum(),
+                 area->widget()->height() - area->viewport()->height());
+
+        const QRect plot = f.chart->plotArea();
+        const QList<CardChart::Mark> marks = f.chart->marks();
+        QCOMPARE(marks.size(), sentences.size());
+        for (const CardChart::Mark &mark : marks) {
+            QVERIFY2(plot.contains(mark.place), qPrintable(mark.text));
+            for (const CardChart::Mark &other : marks)
+                QVERIFY2(&other == &mark || !other.place.intersects(mark.place),
+                         qPrintable(mark.text + u" / "_s + other.text));
+        }
+    }
+
     void opensFromTheAnalysisWindow_data()
     {
         QTest::addColumn<bool>("byMenu");

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace morvelin;
@@ -31,9 +33,17 @@ struct Run {
 
 // The program itself in that folder, with no display to open a window on: no command may
 // need one. A command that started the windows instead fails, or hangs until the wait ends.
-Run RunProgram(const QString &folder, const QStringList &arguments)
+// A file-size limit makes a full disk that stops root too; the signal it raises is left
+// at the system's default, as a shell leaves it, so the program must see to it itself.
+Run RunProgram(const QString &folder, const QStringList &arguments,
+               rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess program;
+    program.setChildProcessModifier([fileSizeLimit] {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
     program.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
@@ -222,6 +232,33 @@ private slots:
                  ExportHistory(*history, ExportFormat::Csv, {}, HistoryDateReader()));
     }
 
+    // A disk that fills up under a command ends it with the Dutch message and status 1,
+    // the folder as it was, instead of the system ending the program halfway.
+    void aFullDiskEndsTheCommandWithAMessage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addRow("export") << QStringList{u"--export"_s, u"json"_s, u"uit.json"_s};
+        QTest::addRow("import") << QStringList{u"--import"_s, u"in.json"_s};
+    }
+    void aFullDiskEndsTheCommandWithAMessage()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        const QByteArray history = morvelin::test::TooLongForAFullDisk(kHistoryBytes);
+        WriteBytes(folder.filePath(kHistoryFileName), history);
+        WriteBytes(folder.filePath(u"in.json"_s),
+                   ExportHistory(TextList{{u"01.jan.26 (nieuw) [0] 01 02 03"_s}},
+                                 ExportFormat::Json, {}, HistoryDateReader()));
+        const auto before = Snapshot(folder.path());
+        const Run run = RunProgram(folder.path(), arguments, morvelin::test::kFullDiskRoom);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errors.startsWith(u"morvelin: "_s)
+                     && run.errors.contains(u" kan niet bewaard worden: het bestand wordt groter "
+                                            "dan hier toegestaan is. "_s),
+                 qPrintable(run.errors));
+        QCOMPARE(Snapshot(folder.path()), before);
+    }
+
     // Every failure says why in Dutch on standard error, ends with status 1 and leaves the
     // folder as it was.
     void failures_data()
@@ -259,6 +296,10 @@ private slots:
             << kHistoryBytes << u"in.json"_s << none << QStringList{u"--import"_s, u"in.json"_s}
             << u"%1/in.json kan niet gelezen worden: er staat een map met die naam. Er is niets "
                "toegevoegd."_s;
+        QTest::addRow("import of a file that is not there")
+            << kHistoryBytes << QString() << none << QStringList{u"--import"_s, u"weg.json"_s}
+            << u"%1/weg.json kan niet gelezen worden: het bestand of de map bestaat niet. Er is "
+               "niets toegevoegd."_s;
         QTest::addRow("import of no export")
             << kHistoryBytes << QString() << kHistoryBytes
             << QStringList{u"--import"_s, u"in.json"_s}

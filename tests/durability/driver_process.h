@@ -58,4 +58,14 @@ private:
     QByteArray m_output;
 };
 
+// A program killed while it held the folder's lock: the lock is left, its owner gone.
+inline bool LeaveAKilledProgramsLock(const QString &folder)
+{
+    DriverProcess holder;
+    if (!holder.start({QStringLiteral("hold"), folder}) || !holder.waitForReport())
+        return false;
+    holder.kill();
+    return true;
+}
+
 } // namespace morvelin::test

@@ -40,6 +40,10 @@ void AddHostileFiles()
     QTest::addRow("binary junk") << "binary_junk.txt" << 68 << QString() << QString();
     QTest::addRow("UTF-16 with an odd byte count")
         << "utf16_odd_bytes.txt" << -1 << QString() << QString();
+    // Written back in the form they came in, as the checks of every change below show.
+    const QString strange = QString::fromUtf8("01.Jan.26 (Ωmega € ☃) [1] 10 20 30");
+    QTest::addRow("UTF-16 LE without a mark") << "utf16le_without_mark.txt" << 6 << one << strange;
+    QTest::addRow("UTF-16 BE without a mark") << "utf16be_without_mark.txt" << 6 << one << strange;
     QTest::addRow("a line of a megabyte")
         << "one_megabyte_line.txt" << 3 << one << "04.Apr.26 (Vraag 3) [0] 04 22 40";
     QTest::addRow("mixed line ends")
@@ -155,6 +159,10 @@ private slots:
         QCOMPARE(f.lines(kHistoryBackupName), expected);
         QCOMPARE(f.lines(kHistoryFileName), expected.mid(1));
         QCOMPARE(f.list->count(), lines - 1);
+        // Both files keep the form the list came in, so the user's other tools still read them.
+        QCOMPARE(DetectTextEncoding(f.history()), DetectTextEncoding(Hostile(file)));
+        QCOMPARE(DetectTextEncoding(ReadBytes(f.path(kHistoryBackupName))),
+                 DetectTextEncoding(Hostile(file)));
         QVERIFY(f.scripted.dialogs.shown.filter(u"error: "_s).size()
                 <= f.scripted.dialogs.shown.filter(u"is not a valid integer value"_s).size()
                        + f.scripted.dialogs.shown.filter(u"is niet te openen"_s).size());
@@ -243,6 +251,60 @@ private slots:
         QCOMPARE(f.lines(kPentagramBackupName), before);
         QCOMPARE(f.lines(kPentagramListName), before.mid(1));
         QCOMPARE(list->count(), lines - 1);
+        QCOMPARE(DetectTextEncoding(ReadBytes(f.path(kPentagramListName))),
+                 DetectTextEncoding(Hostile(file)));
+    }
+
+    // A pipe or a device as history and Pentagram list, or a file no list can be: every
+    // reader says so at once, naming the file, and nothing is changed. A wait fails by the
+    // test's time-out.
+    void unusualFiles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString unusual = u"het is geen gewoon bestand maar een apparaat, pijp of socket"_s;
+        QTest::addRow("a pipe") << int(UnusualFile::Pipe) << unusual;
+        QTest::addRow("a link to /dev/zero") << int(UnusualFile::LinkToZero) << unusual;
+        QTest::addRow("a file above 256 MB")
+            << int(UnusualFile::Huge) << u"het is groter dan 256 MB"_s;
+    }
+    void unusualFiles()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        HostileFixture f;
+        QStringList before;
+        for (const QString &name : {kHistoryFileName, kPentagramListName}) {
+            MakeUnusualFile(UnusualFile(kind), f.path(name));
+            before << Describe(f.path(name));
+        }
+        QVERIFY(f.openAndAttach());
+        const auto refused = [&reason](const QString &name) {
+            return name + u" kan niet gelezen worden: "_s + reason + u"."_s;
+        };
+
+        f.openList();
+        QCOMPARE(f.lastShown(), u"error: "_s + refused(kHistoryFileName));
+        QVERIFY(!f.verleden->isVisible());
+        Press(f.window, "btBewaren");
+        QCOMPARE(f.lastShown(), u"error: "_s + refused(kHistoryFileName));
+        f.app->analyseBox().showAnalysis(QString());
+        QCOMPARE(f.lastShown(), u"error: "_s + refused(kHistoryFileName));
+        f.click("btPenta");
+        Click(&f.app->form3(), "btOpe");
+        QCOMPARE(f.lastShown(), u"error: "_s + refused(kPentagramListName));
+
+        QString output;
+        QString errors;
+        QTextStream outputStream(&output);
+        QTextStream errorStream(&errors);
+        QCOMPARE(RunCommandLine({u"--export"_s, u"csv"_s, u"uit.csv"_s}, f.folder.path(),
+                                outputStream, errorStream),
+                 1);
+        QCOMPARE(errors, u"morvelin: "_s + refused(kHistoryFileName) + u"\n"_s);
+        QCOMPARE(
+            (QStringList{Describe(f.path(kHistoryFileName)), Describe(f.path(kPentagramListName))}),
+            before);
     }
 
     // The command line's export reads the file or says why; the search finds within it.

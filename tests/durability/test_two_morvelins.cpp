@@ -88,42 +88,50 @@ private slots:
             QCOMPARE(ReadBytes(store.path(kHistoryBackupName)), ReadBytes(store.path(fileName)));
     }
 
-    // A lock whose owner is gone, however it was left, does not stop the next save.
+    // A lock whose owner is gone, however it was left, does not stop the next save. Qt
+    // guards its taking over of a left-over lock with a second lock file (and that one with
+    // a third); a program killed in that moment leaves a guard, with or without the lock.
+    // The next save clears them all.
     void aLeftOverLockIsTakenOver_data()
     {
         QTest::addColumn<bool>("killedHolder");
         QTest::addColumn<bool>("emptyLock");
-        QTest::addColumn<bool>("emptyGuard");
+        QTest::addColumn<QStringList>("guards");
         QTest::addColumn<int>("ageSeconds");
-        QTest::addRow("the lock of a killed program") << true << false << false << 0;
-        QTest::addRow("a lock left empty long ago") << false << true << false << 60;
-        QTest::addRow("a lock left empty just now") << false << true << false << 0;
-        QTest::addRow("a killed program's lock and an empty guard") << true << false << true << 60;
+        const QStringList none;
+        const QString guard = kListLockGuardName;
+        const QStringList guardAndItsGuard{guard, guard + u".rmlock"_s};
+        QTest::addRow("the lock of a killed program") << true << false << none << 0;
+        QTest::addRow("a lock left empty long ago") << false << true << none << 60;
+        QTest::addRow("a lock left empty just now") << false << true << none << 0;
+        QTest::addRow("a killed program's lock and an empty guard")
+            << true << false << QStringList{guard} << 60;
+        QTest::addRow("a killed program's lock, a guard and its guard")
+            << true << false << guardAndItsGuard << 60;
+        QTest::addRow("an empty guard alone, just made")
+            << false << false << QStringList{guard} << 0;
+        QTest::addRow("a guard and its guard alone") << false << false << guardAndItsGuard << 0;
     }
     void aLeftOverLockIsTakenOver()
     {
         QFETCH(bool, killedHolder);
         QFETCH(bool, emptyLock);
-        QFETCH(bool, emptyGuard);
+        QFETCH(QStringList, guards);
         QFETCH(int, ageSeconds);
         QTemporaryDir folder;
         const TextListStore store(folder.path());
-        if (killedHolder) {
-            DriverProcess holder;
-            QVERIFY(holder.start({u"hold"_s, folder.path()}));
-            QVERIFY2(holder.waitForReport(), holder.errors().constData());
-            holder.kill();
-        }
+        if (killedHolder)
+            QVERIFY(LeaveAKilledProgramsLock(folder.path()));
         const QDateTime made = QDateTime::currentDateTime().addSecs(-ageSeconds);
-        for (auto [wanted, name] : {std::pair{emptyLock, kListLockName},
-                                    std::pair{emptyGuard, kListLockName + u".rmlock"_s}}) {
-            if (!wanted)
-                continue;
+        QStringList left = guards;
+        if (emptyLock)
+            left.prepend(kListLockName);
+        for (const QString &name : left) {
             QFile file(store.path(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.setFileTime(made, QFileDevice::FileModificationTime));
         }
-        QVERIFY(store.exists(kListLockName));
+        QCOMPARE(store.exists(kListLockName), killedHolder || emptyLock);
 
         const Status saved = AppendHistoryLine(store, kLine);
         QVERIFY2(saved, qPrintable(saved.error()));

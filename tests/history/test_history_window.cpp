@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace morvelin;
 using namespace morvelin::test;
@@ -102,6 +104,15 @@ private slots:
         QCOMPARE(button->toolTip(), hint);
         QCOMPARE(bool(button->focusPolicy() & Qt::TabFocus), tabStop);
         QCOMPARE(button->cursor().shape() == Qt::PointingHandCursor, hand);
+        // The caption, and the glyph before it, fit inside the button's face.
+        QStyleOptionButton face;
+        face.initFrom(button);
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &face, button).width();
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int needed =
+            button->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) + glyph;
+        QVERIFY2(needed <= room, qPrintable(u"%1 > %2"_s.arg(needed).arg(room)));
     }
 
     void openingShowsTheListWithItsCursorOnTheLastLine()

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QListView>
 
@@ -204,6 +205,43 @@ private slots:
         QCOMPARE(f.count(), count);
     }
 
+    // Most names begin with "De": the card filter completes typed text against the name
+    // anywhere in it, and leaving the field chooses the first name that holds it.
+    void theCardFilterFindsNamesAnywhere_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QList<int>>("found");
+        QTest::addRow("kracht") << "kracht" << 1 << "De Kracht" << QList<int>{1, 2};
+        QTest::addRow("toren, in capitals") << "TOREN" << 1 << "De Toren" << QList<int>{};
+        QTest::addRow("priester") << "priester" << 2 << "Hogepriesteres" << QList<int>{3, 4};
+        QTest::addRow("nothing typed") << "" << 0 << "alle kaarten" << QList<int>{0, 1, 2, 3, 4, 5};
+        QTest::addRow("no such card")
+            << "xyz" << 0 << "alle kaarten" << QList<int>{0, 1, 2, 3, 4, 5};
+    }
+    void theCardFilterFindsNamesAnywhere()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, offered);
+        QFETCH(QString, chosen);
+        QFETCH(QList<int>, found);
+        SearchFixture f;
+        QVERIFY(f.startSearch());
+        QVERIFY(f.openSearch());
+        auto *cards = f.control<QComboBox>("cbKaart");
+        cards->setFocus();
+        cards->lineEdit()->selectAll();
+        QTest::keyClick(cards, Qt::Key_Backspace);
+        QTest::keyClicks(cards, typed);
+        if (!typed.isEmpty())
+            QCOMPARE(cards->completer()->completionCount(), offered);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.control("cbDeck"));
+        QCOMPARE(cards->currentText(), chosen);
+        QCOMPARE(f.found(), found);
+    }
+
     void aFoundSpreadOpensInTheMainWindow_data()
     {
         QTest::addColumn<QString>("how");
@@ -290,7 +328,9 @@ private slots:
         QStringList order;
         QWidget *next = f.control("edWoorden");
         for (int i = 0; i < 8; ++i, next = next->nextInFocusChain()) {
-            while (next->focusPolicy() == Qt::NoFocus || next->window() != f.zoeken)
+            // Tab passes over a widget that hands its focus on, as a card filter's text does.
+            while (next->focusPolicy() == Qt::NoFocus || next->focusProxy()
+                   || next->window() != f.zoeken)
                 next = next->nextInFocusChain();
             order << next->objectName();
         }

@@ -89,6 +89,14 @@ private slots:
             << QStringList{QStringLiteral("\uFEFFa")} << int(TextEncoding::Utf8Bom)
             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                           "a\r\n");
+        // Some editors write UTF-16 without a mark; it is read as what it is and kept so.
+        QTest::addRow("UTF-16 LE without BOM")
+            << QByteArray("a\0\xE9\0\xAC\x20\r\0\n\0b\0", 12)
+            << QStringList{QString::fromUtf8("aé€"), u"b"_s} << int(TextEncoding::Utf16Le)
+            << QByteArray("a\0\xE9\0\xAC\x20\r\0\n\0b\0\r\0\n\0", 16);
+        QTest::addRow("UTF-16 BE without BOM")
+            << QByteArray("\0a\0\r\0\n\0b", 8) << QStringList{u"a"_s, u"b"_s}
+            << int(TextEncoding::Utf16Be) << QByteArray("\0a\0\r\0\n\0b\0\r\0\n", 12);
         QTest::addRow("UTF-16 BE with BOM")
             << QByteArray("\xFE\xFF\0a\0\n", 6) << QStringList{u"a"_s}
             << int(TextEncoding::Utf16BeBom) << QByteArray("\xFE\xFF\0a\0\r\0\n", 8);
@@ -129,6 +137,7 @@ private slots:
         QTest::addRow("UTF-16 with an odd byte count") << QByteArray("\xFF\xFE"
                                                                      "a\0b",
                                                                      5);
+        QTest::addRow("UTF-16 without BOM, an odd byte count") << QByteArray("a\0\r\0\n\0b", 7);
         QTest::addRow("broken UTF-8 after its BOM") << QByteArray("\xEF\xBB\xBF"
                                                                   "a\xFF"
                                                                   "b");
@@ -146,6 +155,42 @@ private slots:
         // Nothing could be appended to it either: the file stays as it is.
         QVERIFY(!AppendHistoryLine(store, u"nieuw"_s));
         QCOMPARE(ReadBytes(store.path(u"MorvelLijst.txt"_s)), bytes);
+    }
+
+    // Refused at once, naming the file, before a byte is read or written; a wait fails by
+    // the test's time-out. The thing itself stays as it was.
+    void unusualFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString unusual = u"het is geen gewoon bestand maar een apparaat, pijp of socket"_s;
+        QTest::addRow("a pipe") << int(UnusualFile::Pipe) << unusual;
+        QTest::addRow("a link to /dev/zero") << int(UnusualFile::LinkToZero) << unusual;
+        QTest::addRow("a file above 256 MB")
+            << int(UnusualFile::Huge) << u"het is groter dan 256 MB"_s;
+    }
+    void unusualFilesAreRefusedAtOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const TextListStore store(folder.path());
+        const QString path = store.path(u"MorvelLijst.txt"_s);
+        MakeUnusualFile(UnusualFile(kind), path);
+        const QString before = Describe(path);
+
+        QCOMPARE(store.read(u"MorvelLijst.txt"_s).error(),
+                 u"MorvelLijst.txt kan niet gelezen worden: "_s + reason + u"."_s);
+        const Status walked = store.readLines(u"MorvelLijst.txt"_s, [](QStringView) {});
+        QCOMPARE(walked.error(), store.read(u"MorvelLijst.txt"_s).error());
+        QCOMPARE(AppendHistoryLine(store, u"nieuw"_s).error(), walked.error());
+        const Status written = WriteList(store, u"MorvelLijst.txt"_s, TextList{{u"a"_s}});
+        if (UnusualFile(kind) != UnusualFile::Huge) {
+            QCOMPARE(written.error(), u"MorvelLijst.txt kan niet bewaard worden: "_s + reason
+                                          + u". Het bestand is niet veranderd."_s);
+        }
+        if (!written)
+            QCOMPARE(Describe(path), before);
     }
 
     void aFolderWhereTheFileShouldBe()

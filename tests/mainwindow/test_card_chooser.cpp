@@ -2,9 +2,13 @@
 // show their items from the number on, list whole items and complete only what grew.
 
 #include "app_fixture.h"
+#include "pentagram/pentagram_window.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 
 using namespace morvelin;
 using namespace Qt::StringLiterals;
@@ -19,6 +23,34 @@ int FirstShownCharacter(CardChooser *chooser)
     // A line edit settles which part of its text it shows when it paints.
     edit->repaint();
     return edit->cursorPositionAt(QPoint(1, edit->height() / 2));
+}
+
+// Counts the wheel events that reach a widget.
+class WheelWatcher : public QObject {
+public:
+    explicit WheelWatcher(QWidget *watched) { watched->installEventFilter(this); }
+    int turns = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel)
+            ++turns;
+        return false;
+    }
+};
+
+// One notch of the wheel, turned towards the user, over the middle of the chooser's text.
+void TurnWheel(QComboBox *chooser)
+{
+    QWidget *over = chooser->lineEdit() ? static_cast<QWidget *>(chooser->lineEdit()) : chooser;
+    const QPointF at = QRectF(over->rect()).center();
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As the window system delivers it: only such a wheel gives the focus to a widget that
+    // takes it by the wheel, and travels on to the parents when ignored.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(over, &wheel);
 }
 
 } // namespace
@@ -72,6 +104,92 @@ private slots:
         QVERIFY(combo->lineEdit()->fontMetrics().horizontalAdvance(shown)
                 > combo->lineEdit()->width());
         QCOMPARE(FirstShownCharacter(combo), 0);
+    }
+
+    // However the first chooser gets the focus, "0" "2" picks card 2, and the four-card text
+    // says so: a click into the middle of the text must not leave the caret there.
+    void typedDigitsStartANewNumber_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("clicked into its text") << "mouse";
+        QTest::addRow("entered with Shift+Tab") << "backtab";
+        QTest::addRow("entered with the right arrow") << "right";
+    }
+    void typedDigitsStartANewNumber()
+    {
+        QFETCH(QString, how);
+        AppFixture f;
+        QVERIFY(f.open(5, 12, 52));
+        CardChooser *first = f.chooser(1);
+        if (how == u"mouse"_s) {
+            f.chooser(2)->setFocus();
+            QLineEdit *text = first->lineEdit();
+            QTest::mouseClick(text, Qt::LeftButton, {},
+                              QPoint(text->width() / 2, text->height() / 2));
+        } else if (how == u"backtab"_s) {
+            f.chooser(2)->setFocus();
+            QTest::keyClick(f.chooser(2), Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            f.chooser(4)->setFocus();
+            QTest::keyClick(f.chooser(4), Qt::Key_Right);
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClicks(first, u"02"_s);
+        QVERIFY2(first->currentText().startsWith(u"02) "_s), qPrintable(first->currentText()));
+        QCOMPARE(f.window->spread().card(1).number(), 2);
+        f.click("bt4X");
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\r');
+        QVERIFY(lines.size() > 1);
+        QVERIFY2(lines[1].startsWith(u" Hogepriesteres + "_s), qPrintable(lines[1]));
+    }
+
+    // The wheel changes the card or deck of a chooser that has the focus only; over any
+    // other chooser it goes to the window beneath, in the main and the Pentagram window.
+    void wheelTurnsOnlyAFocusedChooser_data()
+    {
+        QTest::addColumn<bool>("pentagram");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("focused");
+        QTest::addRow("card chooser, not focused") << false << "ComboBox2" << false;
+        QTest::addRow("deck chooser, not focused") << false << "ComboBox4" << false;
+        QTest::addRow("card chooser, focused") << false << "ComboBox2" << true;
+        QTest::addRow("deck chooser, focused") << false << "ComboBox4" << true;
+        QTest::addRow("Pentagram chooser, not focused") << true << "Box2" << false;
+        QTest::addRow("Pentagram chooser, focused") << true << "Box2" << true;
+    }
+    void wheelTurnsOnlyAFocusedChooser()
+    {
+        QFETCH(bool, pentagram);
+        QFETCH(QString, name);
+        QFETCH(bool, focused);
+        AppFixture f;
+        QVERIFY(f.open(5, 12, 52));
+        QWidget *window = f.window;
+        if (pentagram) {
+            f.click("btPenta");
+            window = &f.app->form3();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
+        auto *chooser = test::FindControl<CardChooser>(window, qPrintable(name));
+        if (focused)
+            chooser->setFocus();
+        else
+            chooser->clearFocus();
+        const QList<int> cards = f.slotCards();
+        const DeckId deck = f.window->deckId();
+        const int index = chooser->currentIndex();
+        WheelWatcher beneath(chooser->parentWidget());
+        // A Pentagram card chosen draws its keywords.
+        f.scripted.random.numbers = QList<int>(16, 0);
+
+        TurnWheel(chooser);
+        QCOMPARE(chooser->hasFocus(), focused);
+        QCOMPARE(chooser->currentIndex() != index, focused);
+        QCOMPARE(beneath.turns, focused ? 0 : 1);
+        if (!focused) {
+            QCOMPARE(f.slotCards(), cards);
+            QCOMPARE(f.window->deckId(), deck);
+        }
     }
 
     // Right after the start the focus is in ComboBox1 and typing replaces its text.

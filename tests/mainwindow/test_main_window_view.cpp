@@ -176,6 +176,38 @@ private slots:
         }
     }
 
+    // "Kopieer Plaatje" by mouse leaves the focus where it was, and the picture shows no
+    // focus frame on "Pentagram", also where the keyboard had put the focus there.
+    void pictureCopyKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addRow("typing in the first chooser") << "ComboBox1";
+        QTest::addRow("tabbed to Pentagram") << "btPenta";
+    }
+    void pictureCopyKeepsTheFocus()
+    {
+        QFETCH(QString, focused);
+        AppFixture f;
+        QVERIFY(f.open(1, 2, 3));
+        f.click("btPlus");
+        QWidget *kept = f.find(qPrintable(focused));
+        f.chooser(1)->setFocus();
+        while (QApplication::focusWidget() != kept)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        f.click("btBigImg");
+        QCOMPARE(QApplication::focusWidget(), kept);
+
+        const QImage picture =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        // "Pentagram" and a margin around it, as the picture holds it and as it is drawn
+        // without the focus.
+        const QRect area = f.find("btPenta")->geometry().adjusted(-3, -3, 3, 3);
+        f.chooser(1)->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused =
+            f.find("canvas")->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.copy(area.translated(0, -30)), unfocused);
+    }
+
     // The count lines beside the last card leave it and the background their mouse
     // events: every point of Image10 reaches the picture, with its hint and help cursor.
     void lastCardTakesTheMouseEverywhere()

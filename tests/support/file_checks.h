@@ -2,6 +2,7 @@
 // @brief What the tests of the list files check on disk: the bytes of a file, the files
 // of a folder, and a write that meets a full disk, as root meets it too.
 
+#include "lists/safe_file.h"
 #include "lists/text_list_store.h"
 
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,41 @@ inline Status WriteList(const TextListStore &store, const QString &fileName, con
     if (!lock)
         return lock.failure();
     return store.write(*lock, fileName, list);
+}
+
+// What can stand where a list should be and is no list: a pipe (whose opening waits for a
+// writer), a link to an endless device, and an ordinary file above the largest list read
+// (sparse, so it takes no room).
+enum class UnusualFile { Pipe, LinkToZero, Huge };
+
+inline void MakeUnusualFile(UnusualFile kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case UnusualFile::Pipe:
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        return;
+    case UnusualFile::LinkToZero:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        return;
+    case UnusualFile::Huge:
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kLargestReadFile + 1));
+        return;
+    }
+}
+
+// Kind, size and link target of what stands at path, to see that nothing changed it.
+inline QString Describe(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("<missing>");
+    return QStringLiteral("%1 %2 %3")
+        .arg(status.st_mode & S_IFMT)
+        .arg(status.st_size)
+        .arg(QFile::symLinkTarget(path));
 }
 
 // Every file and folder in the folder: a failed write leaves no temporary file behind.

@@ -51,6 +51,15 @@ void ScriptedDialogs::error(const QString &text)
     shown << QStringLiteral("error: ") + text;
 }
 
+WaitEnd ScriptedDialogs::waitUntil(const QString &text, const std::function<bool()> &finished,
+                                   std::chrono::milliseconds atMost)
+{
+    shown << QStringLiteral("wait: ") + text;
+    if (!waits.isEmpty() && waits.dequeue() == WaitEnd::Cancelled)
+        return WaitEnd::Cancelled;
+    return SleepingWait().waitUntil(text, finished, atMost);
+}
+
 int ScriptedRandom::uniform(int n)
 {
     // A test that runs out of numbers has a wrong script: say so instead of guessing.

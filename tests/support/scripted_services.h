@@ -26,6 +26,9 @@ public:
     QQueue<std::optional<QString>> inputs;
     // Answers for saveFileName and openFileName, in order; Cancel when the queue is empty.
     QQueue<std::optional<ChosenFile>> files;
+    // Answers for waitUntil: Cancelled gives up at once, as the user who presses
+    // "Annuleren"; anything else, or an empty queue, waits as a program without windows.
+    QQueue<WaitEnd> waits;
 
     void message(const QString &text) override;
     bool listWarning(const QString &text) override;
@@ -37,6 +40,8 @@ public:
     std::optional<QString> openFileName(const QString &caption, const QString &folder,
                                         const QStringList &filters) override;
     void error(const QString &text) override;
+    WaitEnd waitUntil(const QString &text, const std::function<bool()> &finished,
+                      std::chrono::milliseconds atMost) override;
 };
 
 // Hands out the scripted numbers in order; each must lie in 0..n-1 of its call.

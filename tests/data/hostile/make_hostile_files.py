@@ -37,6 +37,12 @@ write("binary_junk.txt", bytes(junk))
 write("utf16_odd_bytes.txt",
       b"\xff\xfe" + (saved(1) + "\r\n" + saved(2) + "\r\n").encode("utf-16-le") + b"x")
 
+# Six readings in UTF-16 as some editors save it, without a byte-order mark, a comment
+# with letters beyond Latin-1 among them; and the same big-endian.
+readings = "".join(saved(n) + "\r\n" for n in range(1, 6)) + "01.Jan.26 (Ωmega € ☃) [1] 10 20 30\r\n"
+write("utf16le_without_mark.txt", readings.encode("utf-16-le"))
+write("utf16be_without_mark.txt", readings.encode("utf-16-be"))
+
 # A comment of a megabyte between two ordinary saved spreads.
 big = "01.Jan.26 (" + "Liefde én werk, " * 65536 + ") [1] 10 20 30"
 write("one_megabyte_line.txt", latin(saved(1) + "\r\n" + big + "\r\n" + saved(3) + "\r\n"))
