@@ -258,16 +258,7 @@ private slots:
     // A pipe or a device as history and Pentagram list, or a file no list can be: every
     // reader says so at once, naming the file, and nothing is changed. A wait fails by the
     // test's time-out.
-    void unusualFiles_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("reason");
-        const QString unusual = u"het is geen gewoon bestand maar een apparaat, pijp of socket"_s;
-        QTest::addRow("a pipe") << int(UnusualFile::Pipe) << unusual;
-        QTest::addRow("a link to /dev/zero") << int(UnusualFile::LinkToZero) << unusual;
-        QTest::addRow("a file above 256 MB")
-            << int(UnusualFile::Huge) << u"het is groter dan 256 MB"_s;
-    }
+    void unusualFiles_data() { AddUnusualFileRows(); }
     void unusualFiles()
     {
         QFETCH(int, kind);

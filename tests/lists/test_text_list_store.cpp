@@ -159,16 +159,7 @@ private slots:
 
     // Refused at once, naming the file, before a byte is read or written; a wait fails by
     // the test's time-out. The thing itself stays as it was.
-    void unusualFilesAreRefusedAtOnce_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("reason");
-        const QString unusual = u"het is geen gewoon bestand maar een apparaat, pijp of socket"_s;
-        QTest::addRow("a pipe") << int(UnusualFile::Pipe) << unusual;
-        QTest::addRow("a link to /dev/zero") << int(UnusualFile::LinkToZero) << unusual;
-        QTest::addRow("a file above 256 MB")
-            << int(UnusualFile::Huge) << u"het is groter dan 256 MB"_s;
-    }
+    void unusualFilesAreRefusedAtOnce_data() { AddUnusualFileRows(); }
     void unusualFilesAreRefusedAtOnce()
     {
         QFETCH(int, kind);

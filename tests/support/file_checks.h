@@ -68,6 +68,19 @@ inline void MakeUnusualFile(UnusualFile kind, const QString &path)
     }
 }
 
+// The kinds as table rows (columns "kind" and "reason"), with the reason a reader gives.
+inline void AddUnusualFileRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString unusual =
+        QStringLiteral("het is geen gewoon bestand maar een apparaat, pijp of socket");
+    QTest::addRow("a pipe") << int(UnusualFile::Pipe) << unusual;
+    QTest::addRow("a link to /dev/zero") << int(UnusualFile::LinkToZero) << unusual;
+    QTest::addRow("a file above 256 MB")
+        << int(UnusualFile::Huge) << QStringLiteral("het is groter dan 256 MB");
+}
+
 // Kind, size and link target of what stands at path, to see that nothing changed it.
 inline QString Describe(const QString &path)
 {
