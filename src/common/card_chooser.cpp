@@ -11,6 +11,9 @@ namespace morvelin {
 
 CardChooser::CardChooser(QWidget *parent) : QComboBox(parent)
 {
+    // Every chooser shows Arial at 11 pixels. Given before the line edit exists, the
+    // edit lays its text out once, in that face, rather than in the window's first.
+    setFont(PixelFont(QStringLiteral("Arial"), 11));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Completion is ours: Qt's completer would pick its own matches and announce nothing.
@@ -152,7 +155,6 @@ void IgnoreWheelUnlessFocused(QComboBox &chooser)
 
 void OfferCards(CardChooser &chooser, const QStringList &cards)
 {
-    chooser.setFont(PixelFont(QStringLiteral("Arial"), 11));
     chooser.setMaxVisibleItems(18);
     chooser.replaceItems(cards);
     ShowNoCardChosen(chooser);

@@ -49,8 +49,8 @@ private:
 // it, so scrolling past it never changes a choice; nor does the wheel give it the focus.
 void IgnoreWheelUnlessFocused(QComboBox &chooser);
 
-// A chooser of one card as the spread windows show it: Arial at 11 pixels, 18 cards at a
-// time, and "Kies een kaart" until the user chooses.
+// A chooser of one card as the spread windows show it: 18 cards at a time, and
+// "Kies een kaart" until the user chooses.
 void OfferCards(CardChooser &chooser, const QStringList &cards);
 // No card chosen: no item, and the words that ask for one.
 void ShowNoCardChosen(CardChooser &chooser);

@@ -125,7 +125,6 @@ void TForm1::createCardSlots()
     }
 
     ComboBox4 = Place(new CardChooser(m_canvas), "ComboBox4", QRect(376, 7, 113, 22));
-    ComboBox4->setFont(PixelFont(QStringLiteral("Arial"), 11));
     ComboBox4->replaceItems({QStringLiteral("Rider Waite Tarot"), QStringLiteral("Etteilla Tarot"),
                              QStringLiteral("Thierens Tarot")});
     ComboBox4->setIndexQuietly(DeckIndex(DeckId::RiderWaite));

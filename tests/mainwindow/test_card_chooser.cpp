@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
@@ -227,6 +228,22 @@ private slots:
                                     .arg(k)
                                     .arg(list->viewport()->width())
                                     .arg(list->sizeHintForColumn(0))));
+            combo->hidePopup();
+        }
+    }
+
+    // A deck's cards drop down 18 at a time, with a scroll bar to reach the others.
+    void listScrollsWithABar()
+    {
+        AppFixture f;
+        QVERIFY(f.open());
+        for (int k = 1; k <= 3; ++k) {
+            CardChooser *combo = f.chooser(k);
+            combo->showPopup();
+            QAbstractItemView *list = combo->view();
+            QCOMPARE(combo->maxVisibleItems(), 18);
+            QVERIFY(list->verticalScrollBar()->isVisible());
+            QVERIFY(list->verticalScrollBar()->maximum() > 0);
             combo->hidePopup();
         }
     }
