@@ -62,12 +62,18 @@ void MorvelinApp::start()
     // In the start-up order, once the spread is on the screen: the windows open at once
     // when they are first asked for.
     AfterFirstPaint(*m_form1, [this] {
+        m_verleden->ensureBuilt();
         m_helpInfo->ensureBuilt();
         m_analyseBox->ensureBuilt();
         m_form3->ensureBuilt();
         m_inzicht->ensureBuilt();
         m_zoeken->ensureBuilt();
     });
+}
+
+TVerleden &MorvelinApp::verleden() const
+{
+    return Built(m_verleden);
 }
 
 THelpInfo &MorvelinApp::helpInfo() const

@@ -46,7 +46,7 @@ public:
     TForm1 &form1() const { return *m_form1; }
     TAboutBox &aboutBox() const { return *m_aboutBox; }
     THelpInfo &helpInfo() const;
-    TVerleden &verleden() const { return *m_verleden; }
+    TVerleden &verleden() const;
     TAnalyseBox &analyseBox() const;
     TForm3 &form3() const;
     TForm4 &form4() const { return *m_form4; }

@@ -16,24 +16,31 @@
 namespace morvelin {
 
 TVerleden::TVerleden(const Services &services, const TextListStore &store, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_list(store)
+    : OnDemandWindow(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_services(services), m_store(store), m_list(store)
+{
+}
+
+void TVerleden::buildControls()
 {
     createControls();
     new KeyPreview(this, [this](QKeyEvent *event) { return FormKeyDown(event); });
     lbxLijst->installEventFilter(this);
-    auto *menu = new HistoryListMenu(lbxLijst, m_services, store);
+    auto *menu = new HistoryListMenu(lbxLijst, m_services, m_store);
     connect(menu, &HistoryListMenu::searchRequested, this, &TVerleden::searchRequested);
     connect(menu, &HistoryListMenu::historyImported, this, [this] {
         reloadList();
         emit historyChanged();
     });
+    // A save before the window was built has read the list already.
+    showList();
 }
 
 TVerleden::~TVerleden() = default;
 
 void TVerleden::openList()
 {
+    ensureBuilt();
     if (!m_list.fileExists()) {
         m_services.dialogs.message(QStringLiteral("Er zijn nog geen vragen bewaard!"));
         return;
@@ -58,11 +65,15 @@ void TVerleden::reloadList()
 
 void TVerleden::moveCursorToLastLine()
 {
-    lbxLijst->moveCursorToLastLine();
+    if (isBuilt())
+        lbxLijst->moveCursorToLastLine();
 }
 
 void TVerleden::showList()
 {
+    // Until the window is built there is nothing to show the list in; building shows it.
+    if (!isBuilt())
+        return;
     lbxLijst->setLines(m_list.lines());
     showCount();
 }

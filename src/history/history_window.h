@@ -1,14 +1,14 @@
 #pragma once
 // @brief The history window "MorvelLijst.txt": the saved spreads, one line each, to open
 // into the main window (double click, "Kies" or the arrow keys), to edit, delete,
-// restore and copy, and to hand to the analysis. It lives hidden for the whole run; the
-// main window's save reloads its list even while it is hidden.
+// restore and copy, and to hand to the analysis. It lives hidden for the whole run and
+// builds its controls when first needed; the main window's save reloads its list even
+// while it is hidden.
 
+#include "common/on_demand_window.h"
 #include "common/services.h"
 #include "history/history_line.h"
 #include "history/history_list.h"
-
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -18,7 +18,7 @@ namespace morvelin {
 class HistoryListView;
 class TextListStore;
 
-class TVerleden : public QWidget {
+class TVerleden : public OnDemandWindow {
     Q_OBJECT
 
 public:
@@ -65,6 +65,7 @@ signals:
     void closed(const QString &questionCountText);
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // The list's keys, before the list moves its cursor.
@@ -91,6 +92,7 @@ private:
     bool reportWrite(const Status &status);
 
     Services m_services;
+    const TextListStore &m_store;
     HistoryList m_list;
 
     int m_lastOpenedLine = 0;

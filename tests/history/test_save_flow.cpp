@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(FindControl<QLabel>(&verleden, "lbAantal")->text(), u"Aantal vragen: 3"_s);
     }
 
+    // Saved before the history window was first built, the line is in its list once it is.
+    void aSaveBeforeTheListIsBuiltShowsInIt()
+    {
+        AppFixture f;
+        WriteBytes(f.path(kHistoryFileName), kOneLine + kOneLine);
+        f.start(1, 2, 3);
+        auto *unbuilt = TopLevel<TVerleden>();
+        QVERIFY(unbuilt && !unbuilt->isBuilt());
+        Save(f);
+        QVERIFY(!unbuilt->isBuilt());
+        TVerleden &verleden = f.app->verleden();
+        auto *list = FindControl<HistoryListView>(&verleden, "lbxLijst");
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->line(2), u"09.Dec.26 ("_s + kNames123 + u") [0] 01 02 03"_s);
+        QCOMPARE(FindControl<QLabel>(&verleden, "lbAantal")->text(), u"Aantal vragen: 3"_s);
+    }
+
     void aFailedWriteLeavesBothFilesAndTheMark_data()
     {
         QTest::addColumn<QString>("folderInPlaceOf");

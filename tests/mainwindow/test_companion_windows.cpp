@@ -24,19 +24,9 @@ using namespace morvelin;
 using namespace Qt::StringLiterals;
 using morvelin::test::AppFixture;
 using morvelin::test::FindControl;
+using morvelin::test::TopLevel;
 
 namespace {
-
-// The window of that class, found without asking the application (which would build it).
-template <typename Window>
-Window *TopLevel()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<Window *>(window))
-            return found;
-    }
-    return nullptr;
-}
 
 // Every window that builds its controls on first need, by its class.
 QMap<QString, OnDemandWindow *> OnDemandWindows()
@@ -275,7 +265,7 @@ private slots:
         QCOMPARE(windows.keys(),
                  QStringList({QStringLiteral("TAnalyseBox"), QStringLiteral("TForm3"),
                               QStringLiteral("THelpInfo"), QStringLiteral("TInzicht"),
-                              QStringLiteral("TZoeken")}));
+                              QStringLiteral("TVerleden"), QStringLiteral("TZoeken")}));
         for (OnDemandWindow *window : windows)
             QVERIFY2(!window->isBuilt(), window->metaObject()->className());
         QVERIFY(QTest::qWaitForWindowExposed(&s.app->form1()));

@@ -29,6 +29,17 @@ T *FindControl(const QWidget *window, const char *name)
     return control;
 }
 
+// The window of that class, found without asking the application (which would build it).
+template <typename Window>
+Window *TopLevel()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(window))
+            return found;
+    }
+    return nullptr;
+}
+
 // A mouse click on the named control of that window, as the user clicks it.
 inline void Click(const QWidget *window, const char *name)
 {
