@@ -11,10 +11,14 @@ namespace morvelin {
 
 CardChooser::CardChooser(QWidget *parent) : QComboBox(parent)
 {
-    // Every chooser shows Arial at 11 pixels. Given before the line edit exists, the
-    // edit lays its text out once, in that face, rather than in the window's first.
-    setFont(PixelFont(QStringLiteral("Arial"), 11));
-    setEditable(true);
+    // Every chooser shows Arial at 11 pixels, in its line edit and in its drop-down list.
+    // The face goes to the edit before the box takes it, so the edit lays its text out
+    // once. A face given to the box, like setEditable(true), would make the drop-down
+    // list at once, which the first frame does not need: the box takes the face when the
+    // list first drops down.
+    auto *edit = new QLineEdit(this);
+    edit->setFont(PixelFont(QStringLiteral("Arial"), 11));
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     // Completion is ours: Qt's completer would pick its own matches and announce nothing.
     setCompleter(nullptr);
@@ -22,7 +26,6 @@ CardChooser::CardChooser(QWidget *parent) : QComboBox(parent)
         showFromStart();
         emit chosen();
     });
-    QLineEdit *edit = lineEdit();
     connect(edit, &QLineEdit::textEdited, this, &CardChooser::completeTypedText);
     // The line edit announces an edit before the changes it makes, so at textEdited
     // the length remembered is still the one from before the edit.
@@ -50,6 +53,9 @@ void CardChooser::setIndexQuietly(int index)
 
 void CardChooser::showPopup()
 {
+    // The list takes the edit's face; the box, whose face its items are drawn in, takes it
+    // too, on the first drop-down, which makes the list.
+    setFont(lineEdit()->font());
     // The list is as wide as its longest item, also where the box is narrower.
     QAbstractItemView *list = view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()

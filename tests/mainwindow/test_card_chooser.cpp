@@ -232,15 +232,20 @@ private slots:
         }
     }
 
-    // A deck's cards drop down 18 at a time, with a scroll bar to reach the others.
+    // A deck's cards drop down in Arial at 11 pixels, as the chooser shows its text,
+    // 18 at a time, with a scroll bar to reach the others.
     void listScrollsWithABar()
     {
         AppFixture f;
         QVERIFY(f.open());
         for (int k = 1; k <= 3; ++k) {
             CardChooser *combo = f.chooser(k);
+            QCOMPARE(combo->lineEdit()->font().family(), u"Arial"_s);
+            QCOMPARE(combo->lineEdit()->font().pixelSize(), 11);
             combo->showPopup();
             QAbstractItemView *list = combo->view();
+            QCOMPARE(combo->font(), combo->lineEdit()->font());
+            QCOMPARE(list->font(), combo->lineEdit()->font());
             QCOMPARE(combo->maxVisibleItems(), 18);
             QVERIFY(list->verticalScrollBar()->isVisible());
             QVERIFY(list->verticalScrollBar()->maximum() > 0);
