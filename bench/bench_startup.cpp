@@ -1,7 +1,10 @@
-// Starts Morvelin and a bare Qt window of the same size in turn, as fresh processes on the
-// current X display, and prints for each, from its spawning: the moment the X server
-// reports its window mapped, for Morvelin the moment its first card shows in that window,
-// the first paint the program reports itself, and its peak memory (resident set).
+// Starts Morvelin, a bare Qt window of the same size and that window with one editable
+// box of text in turn, as fresh processes on the current X display, and prints for each,
+// from its spawning: the moment the X server reports its window mapped, for Morvelin the
+// moment its first card shows in that window, the first paint the program reports
+// itself, and its peak memory (resident set). The window with the box shows what Qt's
+// first text (the font configuration, the font database, the first face, the line edit
+// and the accessibility bridge) costs before any window that shows text can be mapped.
 // Usage: bench_startup [rounds [morvelin...]]   (under X, e.g. xvfb-run -a)
 // Programs after the rounds (full paths) are other builds of Morvelin, measured in the same
 // rounds in place of this build's, each against the same bare window.
@@ -176,7 +179,8 @@ int main(int argc, char *argv[])
     if (!mkdtemp(folder) || chdir(folder) != 0)
         return 1;
 
-    std::vector<Program> programs{{"bare window", BARE_WINDOW_PROGRAM, false, {}}};
+    std::vector<Program> programs{{"bare window", BARE_WINDOW_PROGRAM, false, {}},
+                                  {"text box", TEXT_WINDOW_PROGRAM, false, {}}};
     if (names.empty())
         programs.push_back({"Morvelin", MORVELIN_PROGRAM, true, {}});
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -208,8 +212,10 @@ int main(int argc, char *argv[])
                 "X server's event), its first card seen in the window, its own first-paint "
                 "report\n",
                 rounds);
-    const Figures yardstick = Print(programs.front());
-    for (std::size_t i = 1; i < programs.size(); ++i) {
+    const Figures yardstick = Print(programs[0]);
+    std::printf("  mapped %.2f x the bare window: Qt's first text alone\n",
+                Print(programs[1]).mapped / yardstick.mapped);
+    for (std::size_t i = 2; i < programs.size(); ++i) {
         const Figures ours = Print(programs[i]);
         std::printf("  mapped %.2f x the bare window (target at most 1.5 x); cards %.1f ms after "
                     "the map (target at most 10 ms)\n",
