@@ -95,6 +95,17 @@ struct PentagramFixture : AppFixture {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                           list()->visualItemRect(list()->item(row)).center());
     }
+    // The Pentagram window shown over a list of these bytes, the list window opened from
+    // it and its first line clicked (no keyword draws).
+    bool openListAtItsFirstLine(const QByteArray &bytes)
+    {
+        if (!openPentagram())
+            return false;
+        WriteBytes(path(kPentagramListName), bytes);
+        Click(form3, "btOpe");
+        clickLine(0, {0, 0, 0, 0, 0, 0, 0});
+        return true;
+    }
     QStringList lines() const
     {
         QStringList shown;
@@ -345,10 +356,7 @@ private slots:
     void deleteTheOnlyLineThenRestore()
     {
         PentagramFixture f;
-        QVERIFY(f.openPentagram());
-        WriteBytes(f.path(kPentagramListName), "09.Dec.26 : 10,20,30,05,40\r\n");
-        Click(f.form3, "btOpe");
-        f.clickLine(0, {0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(f.openListAtItsFirstLine("09.Dec.26 : 10,20,30,05,40\r\n"));
 
         Click(f.form4, "btWisSel");
         QVERIFY(f.lines().isEmpty());
@@ -377,10 +385,7 @@ private slots:
     {
         QFETCH(bool, answer);
         PentagramFixture f;
-        QVERIFY(f.openPentagram());
-        WriteBytes(f.path(kPentagramListName), kTwoLines);
-        Click(f.form3, "btOpe");
-        f.clickLine(0, {0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(f.openListAtItsFirstLine(kTwoLines));
         Click(f.form4, "btWisSel");
         QVERIFY(AppendPentagramLine(f.app->store(), u"09.Dec.26 : 10,20,30,05,40"_s));
         QVERIFY(AppendPentagramLine(f.app->store(), u"09.Dec.26 : 10,20,30,05,40"_s));
@@ -400,10 +405,7 @@ private slots:
     void aDeleteFromAListChangedElsewhereShowsTheFile()
     {
         PentagramFixture f;
-        QVERIFY(f.openPentagram());
-        WriteBytes(f.path(kPentagramListName), kTwoLines);
-        Click(f.form3, "btOpe");
-        f.clickLine(0, {0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(f.openListAtItsFirstLine(kTwoLines));
         QVERIFY(AppendPentagramLine(f.app->store(), u"09.Dec.26 : 10,20,30,05,40"_s));
 
         Click(f.form4, "btWisSel");
@@ -482,10 +484,7 @@ private slots:
     void closingTheMainWindowClosesBoth()
     {
         PentagramFixture f;
-        QVERIFY(f.openPentagram());
-        WriteBytes(f.path(kPentagramListName), kTwoLines);
-        Click(f.form3, "btOpe");
-        f.clickLine(0, {0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(f.openListAtItsFirstLine(kTwoLines));
         Click(f.form4, "btWisSel");
         QVERIFY(QFile::exists(f.path(kPentagramBackupName)));
 
